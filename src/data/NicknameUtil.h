@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/tables/StaticTable.h"
+
+namespace NicknameUtil {
+
+/// A random surname and given name: male for gender 0, else female.
+std::string GetRandomNickname(int gender);
+
+}  // namespace NicknameUtil
+
+namespace RandomData {
+
+/// `wantNum` numbers below `dataCount`, in draw order. Without `duplicate` there are at most `dataCount` of them.
+std::vector<int> RandomNum(int wantNum, int dataCount, bool duplicate);
+
+}  // namespace RandomData
+
+/// A ready-made player name.
+struct Static_NickName_t : TableRow {
+  COLUMN(int, ID);
+  COLUMN(std::string, NickName);
+  TABLE_KEY("NickName", ID)
+};
+
+class StaticNickName : public StaticTable<Static_NickName_t, int> {
+ public:
+  static std::string GetRandomText();
+  /// The names of `count` different rows.
+  static std::vector<std::string> GetRandomNames(int count);
+};
