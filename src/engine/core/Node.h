@@ -41,7 +41,7 @@ class Node final : public Object {
   // The tree
 
   /// Null for a root.
-  Node* Parent() const { return mParent && mParent->mParent ? mParent : nullptr; }
+  Node* Parent() const { return mParent && !mParent->mIsTop ? mParent : nullptr; }
   /// Makes it the last child of `parent` (a root for null), keeping its local values or else its place in the world.
   void SetParent(Node* parent, bool keepWorldPlacement = false);
   int ChildCount() const { return Count(mChildren); }
@@ -201,6 +201,8 @@ class Node final : public Object {
   Node* mParent = nullptr;
   std::vector<std::unique_ptr<Node>> mChildren;
   std::vector<std::unique_ptr<Component>> mComponents;
+  /// One of the world's two nodes above all others.
+  bool mIsTop = false;
   bool mActive = true;
   bool mActiveInHierarchy = false;
   bool mTemplate = false;

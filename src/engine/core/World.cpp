@@ -34,7 +34,9 @@ uint64_t treeVersion = 0;
 World::State& World::Get() {
   if (!State::current) {
     State::current = std::make_unique<State>();
+    State::current->root->mIsTop = true;
     State::current->root->mActiveInHierarchy = true;
+    State::current->shelf->mIsTop = true;
     State::current->shelf->mTemplate = true;
   }
   return *State::current;

@@ -30,6 +30,9 @@ std::optional<std::string> LoadText(std::string_view path);
 /// The layout `path` + ".xml" as a template to instantiate; kept for the run.
 Node* LoadTemplate(std::string_view path);
 
+/// The layout `path` + ".xml" as a fresh tree outside the world.
+std::unique_ptr<Node> BuildTree(const std::string& path);
+
 /// A data asset with the class that its file names.
 struct Asset {
   /// Null when the asset is not a `wanted`.
