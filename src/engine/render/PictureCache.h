@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+/// Keeps on the graphics card the pictures that are being drawn. Small ones, whichever sheet or font they come from,
+/// share one texture, so they never break a batch. A picture drawn small is stored reduced: that filters as well as
+/// mipmaps for the price of one bilinear read.
+class PictureCache {
+ public:
+  using Placement = Sprite::Placement;
+
+  PictureCache();
+
+  /// Makes room, if the last frame ran short of it, by forgetting everything. Placements last until the next call.
+  void BeginFrame();
+  /// Where to read a picture that is drawn at `scale` screen pixels to one of its own.
+  const Placement& Place(const Sprite& sprite, float scale);
+  /// The texture behind a surface.
+  Texture& Surface(const SpritePtr& surface);
+
+ private:
+  /// A row of the shared texture that is filled from the left with pictures of about one height.
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    int used = 0;
+  };
+
+  struct SurfaceTexture {
+    std::weak_ptr<const Sprite> surface;
+    std::unique_ptr<Texture> texture;
+  };
+
+  Placement Upload(const Sprite& sprite, int level);
+  Placement PlaceSurface(const Sprite& surface);
+  std::optional<PixelArea> Reserve(int width, int height);
+
+  Texture mShared;
+  std::vector<Shelf> mShelves;
+  std::vector<std::unique_ptr<Texture>> mSeparate;
+  std::vector<SurfaceTexture> mSurfaces;
+  uint32_t mGeneration;
+  bool mIsCrowded = false;
+};
