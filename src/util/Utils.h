@@ -98,6 +98,16 @@ std::string RandomString(int length);
 /// The upper-case digest of the text as ASCII; empty for an empty text.
 std::string MD5(std::string_view text);
 
+template <class T>
+std::vector<T> ListCopy(const std::vector<T>& list) {
+  return list;
+}
+template <class T>
+std::vector<std::vector<T>> ListCopy2(const std::vector<std::vector<T>>& lists) {
+  return lists;
+}
+inline std::vector<std::vector<int>> Copy(const std::vector<std::vector<int>>& rows) { return rows; }
+
 using RandomHelper::RandomSortList;
 
 }  // namespace Utils

@@ -102,6 +102,18 @@ class StaticTable {
   static const Row* First() { return HasRows() ? &GetAllDatas().front() : nullptr; }
   static const Row* Last() { return HasRows() ? &GetAllDatas().back() : nullptr; }
 
+  /// One column of some rows.
+  template <class Value>
+  static std::vector<Value> Column(const std::vector<const Row*>& rows, Value Row::*column) {
+    std::vector<Value> values;
+    for (const Row* row : rows) values.push_back(row->*column);
+    return values;
+  }
+
+  static std::vector<const Row*> AllRows() {
+    return Where([](const Row&) { return true; });
+  }
+
  private:
   struct Contents {
     std::vector<Row> rows;
