@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 /// Every random choice of the game. Weighted draws include the sum itself, so the first entry has one extra share.
@@ -30,7 +31,7 @@ template <class T>
 T RandomItemByWeights(const std::vector<T>& list, const std::vector<int>& weights) {
   if (list.size() != weights.size()) return T{};
   int roll = RollWeights(weights);
-  for (size_t i = 0; i < list.size(); ++i) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
     if (roll <= weights[i]) return list[i];
     roll -= weights[i];
   }
