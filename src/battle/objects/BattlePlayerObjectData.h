@@ -1,0 +1,138 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/objects/BattleUnitObjectData.h"
+#include "model/state/BattleData.h"
+#include "model/state/BattleRoleInfo.h"
+
+enum class BattleLineAttackState { PREPARE_BEGIN = 1, BEGINING, EXCUTE, PREPARE_END, ENDING };
+
+enum class BattleAceState { Banner = 1, Waiting, Release };
+
+/// The hero in battle: a fighter with MP for drawing, levels, the dash and the ace, and the build of this run.
+class BattlePlayerObjectData : public BattleUnitObjectData {
+ public:
+  void Init() override;
+  void InitByBattleRoleInfo(BattleRoleInfoPtr info);
+  void BattleUpdate(float time) override;
+  void Onhurt(BattleHurtData& hData) override;
+  /// Back on its feet with full HP.
+  void ReBirth();
+  void RecoveryHpAtWaveStart();
+
+  /// Names the hero's unit template and portraits.
+  std::string GetModID() const;
+  WeaponType GetWeaponType() const;
+  /// The ';'-separated skills that come with the hero's type of weapon; "0" or empty for none.
+  std::string GetInitialActiveTalent() const;
+
+  /// The tutorial's try-out of another hero.
+  void AddChangeRoleEffect();
+  void CancelChangeRoleEffect();
+
+  // The snapshot
+
+  /// It shares the attributes, talents, treasures and offers with the live battle, and copies skills and coins.
+  std::shared_ptr<BattlePlayerSaveData> GetSaveData();
+  /// After `InitByBattleRoleInfo`.
+  void InitBySaveData(const std::shared_ptr<BattlePlayerSaveData>& data);
+
+  // Experience
+
+  float GetCurExp() const { return Attribute(AttributeType::CurExp); }
+  /// 0 once the last level is reached.
+  float GetMaxExp() const { return Attribute(AttributeType::MaxExp); }
+  void SetCurExp(float num) { mAttributeComponent->SetBaseAbilityByType(AttributeType::CurExp, num); }
+  void ChangeCurExp(float num) { mAttributeComponent->ChangeBaseAbilityByType(AttributeType::CurExp, num); }
+  void LevelUp();
+
+  // MP
+
+  void RecoveryMp(float num) { Refill(AttributeType::Mp, AttributeType::MaxMp, num); }
+  float GetMpRecovery() const { return Attribute(AttributeType::MpRecovery); }
+  /// Costs nothing during free drawing.
+  void ConsumeMp(float num);
+  float GetDrawLineStartConsumeMp() const { return Attribute(AttributeType::DrawLineStartConsumeMp); }
+  float GetDrawLineTimeConsumeMp() const { return Attribute(AttributeType::DrawLineTimeConsumeMp); }
+  float GetDrawLineDistanceConsumeMp() const { return Attribute(AttributeType::DrawLineDistanceConsumeMp); }
+  bool isHaveMpToStartDrawLine() const { return GetCurMp() >= GetDrawLineStartConsumeMp(); }
+  void ConsumeStartDrawLineMp() { ConsumeMp(GetDrawLineStartConsumeMp()); }
+  /// Lengthens the line being drawn and pays for it.
+  void UpdateDrawLineDistanceConsumeMp(float dis, bool isAutoFight);
+  /// The length that the MP left can pay for.
+  float GetCurMpCanDrawMaxDis(bool isAutoFight) const;
+
+  // The dash and the ace
+
+  /// Takes the drawn line: a closed shape with full rage releases the ace, anything else is run.
+  void StartLineAttack();
+  void StartAce();
+  void UseSpecialSkill();
+  /// Whether the enemy is safe from the running line, at that distance along it.
+  bool IsAlreadyLineAttack(const BattleUnitObjectData& enemy, float curPos) const;
+
+  // Talents and treasures
+
+  /// Every active talent is at its highest level; true when there is none, too.
+  bool IsNotHaveCanLevelUpTalent() const;
+  bool IsAlreadyEvolution(TalentClass talentClass) const;
+
+  int mCurLinePointPos = 0;
+  BattleLineAttackState mBattleLineAttackState = BattleLineAttackState::PREPARE_BEGIN;
+  int mLineAttackHitNum = 0;
+  int mLineAttackKillNum = 0;
+  float mLastLineMoveDir = 0;
+  /// Stays set after an ace until the next line is run, so that auto fight dashes between two aces.
+  bool mIsAce = false;
+  float mAceLastDir = 0;
+  float mAlreadyDrawLineDis = 0;
+  float mAlreadyMoveLineDis = 0;
+  bool mIsMixTreasure = false;
+  int mMixTreasureType = 1;
+  /// While not 0, the MP bars flash.
+  float mNoMpPaintTimer = 0;
+  BattleTalentList mBattleTalentDataList;
+  BattleTreasureList mBattleTreasureDataList;
+  BattleRoleInfoPtr mBattleRoleInfo;
+
+ private:
+  /// An enemy that the running line has struck.
+  struct LineAttackRecord {
+    int unit;
+    int attackNum;
+    /// The distance along the line of the last strike.
+    float attackPos;
+  };
+
+  void InitAttributes(const BattleRoleInfo& info);
+  void RestoreSkills(const BattlePlayerSaveData& data);
+  bool CanLevelUp() const;
+  void ResetCurLevelExp();
+  void UpdateFreeDrawing(float time);
+  float MpPerLength(bool isAutoFight) const;
+
+  bool IsAceLine(const std::vector<Vec3>& line) const;
+  void UpdateLineAttack(float step);
+  void EnterLineState(BattleLineAttackState state);
+  void BeginDash();
+  void UpdateDash(float step);
+  bool MoveAlongLine(float distance);
+  void CountDashStep(float length);
+  void SetShape(float shape);
+  void StrikeEnemies();
+  void Strike(const BattleUnitPtr& enemy, float angle);
+  void StrikeBullets();
+  void AddLineAttackUnit(const BattleUnitObjectData& enemy, float pos);
+  void FinishLineAttack();
+  void ReturnToIdle();
+  void UpdateAce(float step);
+  void EndAce();
+
+  float mLineAttackTimer = 0;
+  std::vector<LineAttackRecord> mAlreadyLineAttackUnit;
+  BattleAceState mAceState = BattleAceState::Banner;
+  float mAceTimer = 0;
+};

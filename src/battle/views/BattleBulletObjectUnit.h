@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "battle/objects/BattleBulletObjectData.h"
+#include "battle/views/BattleBaseObjectUnit.h"
+
+/// The view of a bullet. `LaunchBullet` makes one and adds it to the scene.
+class BattleBulletObjectUnit : public BattleBaseObjectUnit {
+ public:
+  /// Completes the recipe from the template's defaults, then makes and registers the model and takes a scene object.
+  void InitByConfig(CommonBulletConfig recipe, std::shared_ptr<const SkillConfig_Common> skill, float dir,
+                    std::optional<Vec2> moveTargetPos);
+  void BattleUpdate(float dt) override;
+
+  BattleBulletObjectData& Bullet() const { return static_cast<BattleBulletObjectData&>(*mBaseObjectData); }
+
+ protected:
+  bool IsShown() const override { return Bullet().mAppearDelayTimer == 0; }
+};

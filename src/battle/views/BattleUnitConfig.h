@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+class Animator;
+class CanvasGroup;
+class Image;
+class SkeletonSkinAnimatorController;
+class Text;
+
+/// On the root of every fighter's template: where its body is, and the parts that its view drives.
+class BattleUnitConfig : public Component {
+ public:
+  static void Describe(Schema<BattleUnitConfig>& s);
+
+  /// From the feet to the middle of the body.
+  Vec2 mBodyCenterPos;
+
+  bool mNeedPaintHp = true;
+  Ref<Node> mHpBarObject;
+  /// The fill, and the lighter one that trails behind it.
+  Ref<Image> mHpBarValue1;
+  Ref<Image> mHpBarValue2;
+  Ref<CanvasGroup> mHpBarAlphaGroup;
+  Vec2 mHpBarPaintPos;
+
+  bool mNeedPaintMp = false;
+  Ref<Node> mMpBarObject;
+  /// The fill when short of MP, the fill otherwise, and the two that blink.
+  Ref<Image> mMpBarValue1;
+  Ref<Image> mMpBarValue2;
+  Ref<Image> mMpBarValue3;
+  Ref<Image> mMpBarValue4;
+
+  /// The ring under the hero and its marks for a ready ace.
+  bool mNeedPaintCoordinate = false;
+  Ref<Node> mNormalRingObject;
+  Ref<Node> mCanUseRingObject;
+  Ref<Node> mAceTriangleObject;
+
+  Ref<Node> mTalkObject;
+  Ref<CanvasGroup> mTalkAlphaGroup;
+  Ref<Text> mTextTalk;
+
+  /// A second animator, driven in step with the model's.
+  Ref<Animator> mEffectAnimator;
+  Ref<SkeletonSkinAnimatorController> mSkeletonSkinAnimatorController;
+  /// The trail of a fighter that is sent flying.
+  Ref<Node> mSmokeObject;
+};

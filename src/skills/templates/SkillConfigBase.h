@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+
+template <class T>
+class Schema;
+class BattleSkillExecution;
+
+namespace Vy::Combat {
+
+/// The base of all skill templates. A template holds a skill's numbers, and its class decides what runs them.
+struct SkillConfigBase {
+  static void Describe(Schema<SkillConfigBase>& s);
+
+  explicit SkillConfigBase(std::string label = "模版说明") : InfoLabel(std::move(label)) {}
+  virtual ~SkillConfigBase() = default;
+
+  /// What would keep the skill from working, in words; empty when nothing does.
+  virtual std::string FindFault() const { return {}; }
+
+  /// The id of the skill, filled in as it is loaded.
+  std::string Name;
+  std::string InfoLabel;
+};
+
+/// Ties a template class to the execution class that runs it in battle.
+struct SkillAttribute {
+  static void Attach(std::type_index templateClass, SkillAttribute attribute);
+  /// Null for a template that no battle execution runs.
+  static const SkillAttribute* Of(const SkillConfigBase& config);
+
+  std::shared_ptr<BattleSkillExecution> (*ExcutionType)() = nullptr;
+};
+
+}  // namespace Vy::Combat
