@@ -45,6 +45,7 @@ class DialogManager : public Component {
   BaseDialog* InstantiateDialog(const std::string& dialogRes, const std::string& key);
   /// The dialogs under the root, closing ones included, from the lowest to the topmost.
   std::vector<BaseDialog*> Stack() const;
+  std::vector<BaseDialog*> Registered() const;
   std::string KeyOf(const BaseDialog* dialog) const;
   void HideDialogsBelow(const BaseDialog* top);
   void ShowDialogsWithout(const BaseDialog* closing);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+class Animator;
+class Text;
+
+/// The banner for a finished quest.
+class ShowFinishedEffectComponent : public Component {
+ public:
+  static inline Ref<ShowFinishedEffectComponent> Instance;
+  static void Describe(Schema<ShowFinishedEffectComponent>& s);
+
+  /// For a main quest, a battle task, and a task that unlocks a skill.
+  void ShowEffect(const std::string& text) { Announce("完成主线：" + text); }
+  void ShowEffect2(const std::string& text) { Announce("完成任务：" + text); }
+  void ShowEffect3(const std::string& text) { Announce("完成任务，解锁技能：" + text); }
+
+  void OnCreate() override { Instance = this; }
+
+ private:
+  void Announce(const std::string& line);
+
+  Ref<Animator> mEffectAnim;
+  Ref<Text> mText;
+};

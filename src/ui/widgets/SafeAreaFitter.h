@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/CustomBehaviour.h"
+
+/// Pulls a panel in from the top and bottom of a screen that has a notch.
+class SafeAreaFitter : public CustomBehaviour {
+ public:
+  static void Describe(Schema<SafeAreaFitter>& s);
+
+  /// Every call moves the edges again.
+  void UpdateNotch();
+
+  void OnStart() override;
+
+ private:
+  /// Looks once more a moment after the start, for platforms that report the notch late.
+  bool mDelayCheck = false;
+};
