@@ -3,7 +3,7 @@
 #include "engine/render/Visual.h"
 
 /// An orthographic view of the world, centred on its node. Depth only sorts; nothing is too near or too far.
-class Camera : public Visual {
+class Camera final : public Component {
  public:
   /// The camera that draws the screen: the one of layer 0 that was created last.
   static inline Ref<Camera> Main;

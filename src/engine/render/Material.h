@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/Math.h"
+#include "engine/core/Schema.h"
 
 /// The looks of one drawn object. Every drawable has its own, and differing values cost no draw call.
 struct Material {
@@ -12,6 +12,8 @@ struct Material {
     consteval Key(const char* name) : member(Find(name, T{})) {}
     T Material::*member;
   };
+
+  static void Describe(Schema<Material>& s);
 
   void SetFloat(Key<float> key, float value) { this->*key.member = value; }
   float GetFloat(Key<float> key) const { return this->*key.member; }

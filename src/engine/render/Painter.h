@@ -21,6 +21,8 @@ class Painter {
   static inline const Rect kWhole{{0, 0}, {1, 1}};
 
   Painter(Batch& batch, PictureCache& pictures);
+  /// Comes before each pass over the draw list.
+  void Reset() { mState = nullptr; }
   /// Has the drawable draw itself.
   void Paint(Drawable& drawable, const DrawState& state, const View& view);
 
@@ -38,6 +40,8 @@ class Painter {
 
   /// For the rest of this drawable, positions are in the world and not in the node's space.
   void UseWorldSpace();
+  /// For the rest of this drawable, only the alpha of its colour is applied.
+  void DropTint() { mTint = Color::White().WithAlpha(mTint.a); }
   /// Overrides the material's blending for the rest of this drawable.
   void SetAdditive(bool additive) { mAdditive = additive; }
 
@@ -45,6 +49,8 @@ class Painter {
   float UnitsPerPixel() const { return mState->unitsPerPixel; }
   /// Pixels of the target to one unit.
   float Scale() const;
+  /// The length of one pixel of the virtual screen.
+  float VirtualPixel() const;
   /// Whether it is on the screen, upright and not scaled.
   bool IsAtRest() const;
 
@@ -53,16 +59,17 @@ class Painter {
   struct Frame {
     Vec2 x, y, origin;
 
-    Vec2 Point(Vec2 point) const { return origin + x * point.x + y * point.y; }
+    Vec2 Direction(Vec2 vector) const { return x * vector.x + y * vector.y; }
+    Vec2 Point(Vec2 point) const { return origin + Direction(point); }
     /// The frame whose unit square is `area`.
     Frame Over(const Rect& area) const { return {x * area.Width(), y * area.Height(), Point(area.min)}; }
   };
 
   Frame ToTarget(const Affine& world) const;
-  void ApplyState(const DrawState& state);
-  void ApplyMaterial(const Material& material);
+  void ApplyClipAndMask();
   /// Draws the unit square of `quad`. A `scale` of 0 is worked out from the quad.
   void Emit(const Sprite& picture, const Frame& quad, const Rect& part, Color color, float scale = 0);
+  void Emit(const Sprite& picture, const Mesh& mesh, float scale);
   void EmitEffects(Vec2 uv);
   Pixel Pack(Color color) const;
   float MeshScale(const Mesh& mesh, const Sprite& picture) const;
@@ -76,5 +83,5 @@ class Painter {
   Color mTint;
   bool mAdditive = false;
   bool mHasEffects = false;
-  Mesh mSector;
+  Mesh mScratch;
 };

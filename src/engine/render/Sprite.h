@@ -32,11 +32,14 @@ struct Insets {
 class Sprite {
  public:
   std::string name;
-  Vec2 size{0, 0};                 ///< In pixels, which are canvas units.
+  Vec2 size{0, 0};                 ///< In canvas units.
+  float resolution = 1;            ///< Stored pixels to a unit.
   Vec2 pivot{0.5f, 0.5f};          ///< 0 to 1 from the bottom left.
   Insets slices;                   ///< Borders that keep their size when the picture is stretched.
   std::function<Bitmap()> pixels;  ///< Empty for a surface.
 
+  /// In pixels, from the pivot.
+  Rect Bounds() const { return {-size * pivot, size * (1.f - pivot)}; }
   bool IsSliced() const { return slices != Insets{}; }
   bool IsSurface() const { return !pixels; }
 

@@ -8,7 +8,7 @@ class SpriteRenderer : public Drawable {
  public:
   static void Describe(Schema<SpriteRenderer>& s);
   void Draw(Painter& painter) override;
-  Rect HitArea() const override { return Area(); }
+  Rect HitArea() const override;
 
   /// The size in world units, scale included.
   Vec2 BoundsSize() const;

@@ -28,7 +28,8 @@ class ScrollView : public Clip, public DragHandler, public WheelHandler {
   /// A child; by default the first. If its pivot is central it is hung from the top, or from the left.
   Ref<Node> content;
   bool horizontal = false;
-  bool vertical = true;
+  /// Switched on at creation when neither is set.
+  bool vertical = false;
   /// Follows, and moves, the view on the bar's axis. It lies outside the view.
   Ref<ScrollBar> bar;
   /// With the normalised position, late in each frame in which the content has moved.

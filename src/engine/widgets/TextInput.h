@@ -6,16 +6,17 @@
 #include "engine/widgets/Text.h"
 
 /// A one-line field. A tap gives it the keyboard; Enter or a tap elsewhere ends the edit.
-class TextInput : public Button, public Arranger {
+class TextInput : public Button {
  public:
   /// The field that has the keyboard. The platform passes what is typed on to it.
   static inline Ref<TextInput> Focused;
 
   TextInput() { pressScale = 1; }
   static void Describe(Schema<TextInput>& s);
+  void OnCreate() override { Show(); }
   void OnDisable() override;
+  void OnUpdate() override;
   void OnPointerClick(const PointerEvent& event) override;
-  void Arrange() override;
 
   const std::string& GetText() const { return mText; }
   /// Cuts the text to `maxLength` and fires `edited` if it differs.
@@ -37,6 +38,9 @@ class TextInput : public Button, public Arranger {
   int maxLength = 0;
 
  private:
+  bool HasKeyboard() const { return Focused.Get() == this; }
+  void Show();
+
   std::string mText;
   std::string mComposition;
 };

@@ -1,0 +1,143 @@
+#include "engine/widgets/Text.h"
+
+#include "engine/render/Font.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Utf8.h"
+
+namespace {
+
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+// In font sizes: the height of one line, and how far its baseline lies below its middle.
+constexpr float kLineHeight = 1.1f;
+constexpr float kBaselineDrop = 0.36f;
+constexpr float kCaretWidth = 0.07f;
+
+constexpr float kSmallestShrink = 0.5f;
+constexpr float kShrinkStep = 0.96f;
+constexpr float kFitTolerance = 1;
+
+/// Glyphs for text that is scaled come in a few sizes only, each somewhat larger than it is drawn.
+float LadderSize(float pixels) {
+  constexpr float kStepsPerDoubling = 2;
+  constexpr float kOversampling = 1.2f;
+  constexpr float kSmallest = 8;
+  constexpr float kLargest = 256;
+  const float wanted = std::clamp(pixels * kOversampling, kSmallest, kLargest);
+  return std::exp2(std::ceil(std::log2(wanted) * kStepsPerDoubling) / kStepsPerDoubling);
+}
+
+}  // namespace
+
+void Text::Describe(Schema<Text>& s) {
+  s.Base<Drawable>();
+  DescribeFit(s);
+  s.Field("text", &Text::text);
+  s.Field("fontSize", &Text::fontSize);
+  s.Field("outline", &Text::outline);
+  s.Field("outlineColor", &Text::outlineColor);
+  s.Field("lineSpacing", &Text::lineSpacing);
+  s.Field("wrap", &Text::wrap);
+  s.Field("shrink", &Text::shrink);
+  s.Field("markup", &Text::markup);
+}
+
+void Text::Arrange() {
+  if (fitWidth || fitHeight) Fit(*GetNode(), PreferredSize());
+}
+
+Vec2 Text::PreferredSize() {
+  LayOut();
+  return BlockSize();
+}
+
+bool Text::Overflows() {
+  LayOut();
+  return !text.empty() && !Fits();
+}
+
+std::string Text::MissingCharacters() {
+  LayOut();
+  std::string missing;
+  for (const TextLayout::Letter& letter : mLayout.Letters()) {
+    if (letter.character != '\n' && !Font::Default().Has(letter.character)) Utf8::Append(missing, letter.character);
+  }
+  return missing;
+}
+
+std::string Text::PlainText() {
+  LayOut();
+  return mLayout.PlainText();
+}
+
+Vec2 Text::Box() const {
+  const Vec2 size = GetNode()->Size();
+  return {fitWidth ? kEndless : size.x, fitHeight ? kEndless : size.y};
+}
+
+void Text::LayOut() {
+  const Measures measures{Box(), std::max(fontSize, 1.f), lineSpacing, wrap, shrink, markup};
+  if (measures == mMeasures && text == mLaidOutText) return;
+  mMeasures = measures;
+  mLaidOutText = text;
+  mLayout.SetText(text, markup);
+  for (mShownSize = measures.fontSize;; mShownSize *= kShrinkStep) {
+    mLayout.Wrap(wrap ? measures.box.x / mShownSize : kEndless);
+    if (!shrink || Fits() || mShownSize * kShrinkStep < measures.fontSize * kSmallestShrink) break;
+  }
+}
+
+Vec2 Text::BlockSize() const {
+  return Vec2(mLayout.Width(), kLineHeight + (Count(mLayout.Lines()) - 1) * lineSpacing) * mShownSize;
+}
+
+bool Text::Fits() const {
+  // A single line needs no room above and below its letters.
+  const float height = mLayout.Lines().size() == 1 ? mShownSize : BlockSize().y;
+  return BlockSize().x <= mMeasures.box.x + kFitTolerance && height <= mMeasures.box.y + kFitTolerance;
+}
+
+Vec2 Text::LineStart(size_t line) const {
+  const Rect rect = GetNode()->LocalRect();
+  const float blockHeight = BlockSize().y;
+  const float top = rect.min.y + blockHeight + (rect.Height() - blockHeight) * align.y;
+  return {rect.min.x + (rect.Width() - mLayout.Lines()[line].width * mShownSize) * align.x,
+          top - (kLineHeight / 2 + kBaselineDrop + line * lineSpacing) * mShownSize};
+}
+
+void Text::Draw(Painter& painter) {
+  if (painter.Scale() <= 0) return;
+  LayOut();
+  // Only the alpha of the text's colour reaches its outline and its coloured parts.
+  painter.DropTint();
+  if (outline > 0) DrawLetters(painter, true);
+  DrawLetters(painter, false);
+  if (caret) {
+    const Vec2 pen = LineStart(mLayout.Lines().size() - 1) + Vec2(mLayout.Lines().back().width * mShownSize, 0);
+    const Rect bar{{0, kBaselineDrop - 0.5f}, {kCaretWidth, kBaselineDrop + 0.5f}};
+    painter.DrawQuad(Sprites::White(), {pen + bar.min * mShownSize, pen + bar.max * mShownSize}, color.WithAlpha(1));
+  }
+}
+
+void Text::DrawLetters(Painter& painter, bool asOutline) const {
+  const bool isAtRest = painter.IsAtRest();
+  const float pixels = mShownSize * painter.Scale();
+  const float glyphSize = isAtRest ? pixels : LadderSize(pixels);
+  const float glyphOutline = asOutline ? outline * glyphSize / mMeasures.fontSize : 0;
+  const float unitsPerPixel = mShownSize / glyphSize;
+
+  for (size_t line = 0; line < mLayout.Lines().size(); ++line) {
+    Vec2 pen = LineStart(line);
+    for (size_t i = mLayout.Lines()[line].begin; i < mLayout.Lines()[line].end; ++i) {
+      const TextLayout::Letter& letter = mLayout.Letters()[i];
+      const Color ink = asOutline ? outlineColor : letter.color.value_or(color.WithAlpha(1));
+      const Sprite& glyph = Font::Default().Glyph(letter.character, glyphSize, glyphOutline);
+      if (isAtRest) {
+        painter.DrawAligned(glyph, pen, ink);
+      } else {
+        const Rect bounds = glyph.Bounds();
+        painter.DrawQuad(glyph, {pen + bounds.min * unitsPerPixel, pen + bounds.max * unitsPerPixel}, ink);
+      }
+      pen.x += letter.advance * mShownSize;
+    }
+  }
+}
