@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 
 class AudioSource;
-class AudioClip;
 
 /// Plays the music and the sound effects, under the player's two switches.
 class AudioManager : public Component {
@@ -40,6 +38,7 @@ class AudioManager : public Component {
   bool mSoundEnable = true;
 
  private:
+  Ref<AudioSource> mBgmAudioSource;
   bool mBgmEnable = true;
 };
 

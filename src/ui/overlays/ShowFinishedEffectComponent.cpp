@@ -1,0 +1,14 @@
+#include "ui/overlays/ShowFinishedEffectComponent.h"
+
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Text.h"
+
+void ShowFinishedEffectComponent::Describe(Schema<ShowFinishedEffectComponent>& s) {
+  s.Field("mEffectAnim", &ShowFinishedEffectComponent::mEffectAnim);
+  s.Field("mText", &ShowFinishedEffectComponent::mText);
+}
+
+void ShowFinishedEffectComponent::Announce(const std::string& line) {
+  mText->text = line;
+  mEffectAnim->Play("Show");
+}
