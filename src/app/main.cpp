@@ -1,0 +1,29 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "data/Constant.h"
+#include "engine/platform/Application.h"
+
+int main(int argc, char** argv) {
+  GameOptions options;
+  options.title = "Inkclaw";
+  options.scene = Constant::StartScene;
+  options.dataFolder = Application::DefaultDataFolder();
+  options.resourceRoots = {Application::ProgramFolder() / "assets"};
+  options.seed = std::random_device()();
+
+  CLI::App app("Inkclaw: draw a line, and your kung-fu cat strikes all along it.");
+  AddGameOptions(app, options);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    Game(options).Run();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "inkclaw: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

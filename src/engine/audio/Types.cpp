@@ -1,0 +1,3 @@
+#include "engine/audio/AudioSource.h"
+
+const RegisterTypes<AudioSource> kTypes;

@@ -1,0 +1,190 @@
+#include "engine/platform/Store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+
+namespace fs = std::filesystem;
+
+namespace Store {
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+/// The file is no database, or not ours, as opposed to one that merely cannot be reached now.
+struct DamageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Keeps other copies of the game out of a folder. The system releases it even after a crash.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder) : mDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (mDescriptor < 0) throw std::runtime_error(fmt::format("cannot use {}: {}", folder.string(), strerror(errno)));
+    if (flock(mDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      close(mDescriptor);
+      throw std::runtime_error("another copy of the game is already using " + folder.string());
+    }
+  }
+  FolderLock(const FolderLock&) = delete;
+  ~FolderLock() { close(mDescriptor); }
+
+ private:
+  int mDescriptor;
+};
+
+class Database {
+ public:
+  explicit Database(const fs::path& file) : mFile(file) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    mConnection.reset(connection);
+    Check(result);
+  }
+
+  Values ReadAll() {
+    // Nothing is written to a file before it is known to be sound.
+    if (const Rows verdict = Run("PRAGMA quick_check(1)"); verdict.at(0).at(0) != "ok") throw DamageError(verdict[0][0]);
+    Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    Values values;
+    for (auto& row : Run("SELECT key, value FROM settings")) values[row[0]] = std::move(row[1]);
+    return values;
+  }
+
+  /// Writes the keys that have a value and deletes the others.
+  void Commit(const std::set<std::string>& keys, const Values& values) {
+    Run("BEGIN IMMEDIATE");
+    try {
+      for (const std::string& key : keys) {
+        Run("DELETE FROM settings WHERE key = ?", {key});
+        if (values.contains(key)) Run("INSERT INTO settings(key, value) VALUES(?, ?)", {key, values.at(key)});
+      }
+      Run("COMMIT");
+    } catch (...) {
+      sqlite3_exec(mConnection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+
+ private:
+  using Rows = std::vector<std::vector<std::string>>;
+
+  Rows Run(const char* sql, std::initializer_list<std::string_view> arguments = {}) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(mConnection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+    int position = 0;
+    for (const std::string_view argument : arguments) {
+      Check(sqlite3_bind_text64(statement, ++position, argument.data(), argument.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    Rows rows;
+    while (Check(sqlite3_step(statement)) == SQLITE_ROW) {
+      auto& row = rows.emplace_back();
+      for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        row.emplace_back(text, text + sqlite3_column_bytes(statement, column));
+      }
+    }
+    return rows;
+  }
+
+  int Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    const std::string message = fmt::format("{}: {}", mFile.string(), sqlite3_errmsg(mConnection.get()));
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamageError(message);
+    throw std::runtime_error(message);
+  }
+
+  fs::path mFile;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection{nullptr, sqlite3_close};
+};
+
+struct State {
+  std::optional<FolderLock> lock;
+  std::optional<Database> database;
+  Values values;
+  std::set<std::string> changedKeys;
+};
+
+Singleton<State> state;
+
+fs::path SetAside(const fs::path& file) {
+  for (int number = 1;; ++number) {
+    const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+    if (fs::exists(aside)) continue;
+    fs::rename(file, aside);
+    return aside;
+  }
+}
+
+template <class Number>
+Number GetNumber(const std::string& key, Number fallback) {
+  const std::string text = GetString(key);
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? number : fallback;
+}
+
+}  // namespace
+
+void Open(const fs::path& folder) {
+  state.Reset();
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) throw std::runtime_error(fmt::format("cannot use {}: {}", folder.string(), error.message()));
+  state->lock.emplace(folder);
+
+  const fs::path file = folder / "store.db";
+  try {
+    state->values = state->database.emplace(file).ReadAll();
+  } catch (const DamageError& damage) {
+    state->database.reset();
+    Log::Error("the store is damaged ({}); it was kept as {}", damage.what(), SetAside(file).string());
+    state->values = state->database.emplace(file).ReadAll();
+  }
+}
+
+bool HasKey(const std::string& key) { return state->values.contains(key); }
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+  return HasKey(key) ? state->values.at(key) : fallback;
+}
+
+int GetInt(const std::string& key, int fallback) { return GetNumber(key, fallback); }
+float GetFloat(const std::string& key, float fallback) { return GetNumber(key, fallback); }
+
+void SetString(const std::string& key, std::string value) {
+  state->values[key] = std::move(value);
+  state->changedKeys.insert(key);
+}
+
+void SetInt(const std::string& key, int value) { SetString(key, fmt::to_string(value)); }
+void SetFloat(const std::string& key, float value) { SetString(key, fmt::to_string(value)); }
+
+void DeleteKey(const std::string& key) {
+  if (state->values.erase(key) > 0) state->changedKeys.insert(key);
+}
+
+void DeleteAll() {
+  for (const auto& [key, value] : state->values) state->changedKeys.insert(key);
+  state->values.clear();
+}
+
+bool Flush() {
+  if (!state->database || state->changedKeys.empty()) return true;
+  return Log::Catch("the store could not be saved: ", [] {
+    state->database->Commit(state->changedKeys, state->values);
+    state->changedKeys.clear();
+  });
+}
+
+}  // namespace Store

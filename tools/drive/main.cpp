@@ -1,0 +1,3 @@
+#include "tools/drive/Program.h"
+
+int main(int argc, char** argv) { return RunDriverProgram(argc, argv); }
