@@ -104,7 +104,7 @@ void Driver::Draw(const std::vector<Vec2>& points) {
   Vec2 position = points.at(0);
   Input::Submit({Kind::Press, position});
   Step();
-  for (const Vec2 target : points) {
+  for (const Vec2& target : points) {
     while (position != target) {
       position = MoveTowards(Vec3(position, 0), Vec3(target, 0), kDrawnPixelsPerFrame);
       Input::Submit({Kind::Move, position});
@@ -118,7 +118,8 @@ void Driver::Draw(const std::vector<Vec2>& points) {
 void Driver::Press(const std::string& name, int ordinal) {
   const auto button = ScreenReader::FindButton(name, ordinal);
   if (!button) throw std::runtime_error(fmt::format("no button \"{}\" is visible", name));
-  if (!button->tapPoint) throw std::runtime_error(fmt::format("the button \"{}\" is covered by {}", name, button->cover));
+  if (!button->tapPoint)
+    throw std::runtime_error(fmt::format("the button \"{}\" is covered by {}", name, button->cover));
   Tap(*button->tapPoint);
 }
 

@@ -30,7 +30,7 @@ std::vector<std::pair<Widget*, Rect>> FindVisible() {
 }
 
 void Aim(VisibleButton& target) {
-  for (const Vec2 place : kTapPlaces) {
+  for (const Vec2& place : kTapPlaces) {
     const Vec2 point = target.rect.min + target.rect.Size() * place;
     if (PointerEvents::ClickTarget(point) == target.button->GetNode()) {
       target.tapPoint = point;
