@@ -1,25 +1,88 @@
 #pragma once
 
-#include "engine/core/Enum.h"
-#include "engine/core/Singleton.h"
+#include <memory>
 
-/// What the game tells the tutorial: triggers that let a step start, and commands that finish one.
-DESCRIBED_ENUM(GuideCommand, None, Drag_Joystick, COCK_FALL, StandUp, ReleaseSkill, MatingDelayTime, EnterBattle,
-               StartBattle, AuctionStatue, NickName, MoveToTargetPos, SummonEnemy, KillAllEnemy, SummonEnemyToDrawLine,
-               DrawLineToKillEnemy, NotifyFirstFinishFish, NotifySecondFinishFish, NotifyShowFirstFishReward,
-               NotifyShowSecondFishReward, NotifyTreasureTreeDownTimeFinish, NotifyClickAutoFight, NotifyClickTreasure,
-               NotifyTriggerUnlockedNewRole, NotifyTriggerMpIsNotEnough, NotifyTriggerRage, NotifyTriggerMpExplain,
-               ReadyToGetExpGuide, FinishGetExpGuide, ReadyToSelectTalent, ReadyToFinishBattleGuide,
-               NotifyTriggerFirstSelectTalent, NotifyTriggerGetAllTalent, NotifyTriggerExpExplain, NotifyTriggerTry,
-               NotifyTriggerExit, FinishChangeRole, NotifyCancelChangeRole, NotifyTriggerGuideBattleSelectTalent2,
-               NotifyTriggerGuideBattleSelectTalent3);
+#include "guide/GuideTypes.h"
+#include "ui/CustomBehaviour.h"
 
-// PENDING: the guide engine. It becomes a component with `static inline Ref<GuideManager> Instance`.
-class GuideManager {
+class EventTriggerListener;
+class GuidanceCut;
+class GuideDialogue;
+class GuideHand;
+class GuideUnforceNode;
+class TipCtrl;
+struct GuideItem;
+struct Static_Guide_t;
+struct UnforceGuideItem;
+
+/// Runs the tutorial: admits one step at a time, shows it, waits for the player or the game, and records the progress.
+class GuideManager : public CustomBehaviour {
  public:
-  static inline Singleton<GuideManager> Instance;
+  static inline Ref<GuideManager> Instance;
+  static void Describe(Schema<GuideManager>& s);
 
-  void TriggerCommand(GuideCommand /*com*/) {}
-  void FinishedCommand(GuideCommand /*com*/) {}
-  bool IsGuiding() const { return false; }
+  /// Makes `com` the pending trigger for a tenth of a second. It is lost while a step is current.
+  void TriggerCommand(GuideCommand com);
+  /// Ends the current step if it waits for `com`.
+  void FinishedCommand(GuideCommand com);
+  bool IsGuiding() const;
+  const GuideItem* GetCurGuideItem() const { return mCurGuide.get(); }
+  /// Whether a step is on screen and takes the player's input.
+  bool IsAwaitingPlayer() const { return mIsShown && !mIsMaskTouch; }
+  bool IsMaskTouch() const { return mIsMaskTouch; }
+
+  /// Whether the step may begin now. A group that the player has outgrown is recorded as finished on the way.
+  bool CheckGuide(const GuideItem& step);
+  /// The step is dropped, unrecorded, if `owner` or its target is destroyed before it ends.
+  void AddGuide(const GuideItem& step, Object* owner);
+  void CurGuideFinished();
+  /// Bound to the dialogue panel's button.
+  void DialogClickEvent();
+
+  /// Every soft hint counts as dealt with, so none is shown.
+  bool CheckUnforceGuide(const UnforceGuideItem&) const { return true; }
+  void AddUnforceGuide(const UnforceGuideItem& hint);
+
+  void OnCreate() override { Instance = this; }
+  void OnUpdate() override {}
+  /// The timers run after the steps have been offered, so that a trigger is seen at least once.
+  void OnLateUpdate() override;
+
+ private:
+  static constexpr int64_t kNoTimer = -1;
+
+  void ClearTrigger();
+  void ExecGuid();
+  void MaskTouches(float seconds);
+  void ShowSpotlight(const GuideItem& step, bool dim);
+  void ShowClickStep(const GuideItem& step);
+  void AwaitTap(Node& target, bool enablePass);
+  void ClickEvent();
+  void CloseVisuals();
+  static void RecordProgress(const Static_Guide_t& row);
+  bool IsOrphaned() const;
+  void DropStep();
+
+  Ref<GuidanceCut> mCircleCtrl;
+  Ref<GuidanceCut> mRectCtrl;
+  Ref<TipCtrl> mTipCtrl;
+  Ref<GuideDialogue> mDialogueGuideCtrl;
+  Ref<GuideHand> mGuideHand;
+  Ref<GuideUnforceNode> mGuideUnforceNode;
+  /// Blocks input during a step's start delay, and takes the tap of a tap-anywhere step.
+  Ref<Node> mOperationMask;
+  /// Blocks input during a step's touch delay.
+  Ref<Node> mDelayOperationMask;
+
+  /// A copy, because the step's scene may go first.
+  std::shared_ptr<const GuideItem> mCurGuide;
+  Ref<Object> mCurOwner;
+  Ref<EventTriggerListener> mListener;
+  bool mHadTarget = false;
+  bool mIsShown = false;
+  bool mIsFinishing = false;
+  GuideCommand mGuideFinishedCommand = GuideCommand::None;
+  GuideCommand mGuideTriggerCommand = GuideCommand::None;
+  bool mIsMaskTouch = false;
+  int64_t mSchedulerResetCommand = kNoTimer;
 };
