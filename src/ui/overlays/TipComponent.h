@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
+#include "ui/overlays/RisingStack.h"
 
 class Text;
 
@@ -18,16 +18,12 @@ class TipComponent : public Component {
   void ShowTip(const std::string& content);
 
   void OnCreate() override { Instance = this; }
-  void OnUpdate() override;
+  void OnUpdate() override { mTipTemplateObjects.Rise(*mTipTemplate); }
 
  private:
-  /// Pushes the older toasts up until the newest has room.
-  void SetTipOffPosition();
-
   /// Its child "TextTip" carries the text.
   Ref<Node> mTipTemplate;
-  /// The oldest first.
-  std::vector<Ref<Node>> mTipTemplateObjects;
+  RisingStack mTipTemplateObjects;
   Ref<Text> mTip;
   Ref<Node> mShownTip;
 };

@@ -1,0 +1,212 @@
+#include "guide/GuideManager.h"
+
+#include "data/tables/GuideTables.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "guide/EventTriggerListener.h"
+#include "guide/GuidanceCut.h"
+#include "guide/GuideCtrl.h"
+#include "guide/GuideHand.h"
+#include "guide/GuideSpeech.h"
+#include "guide/SoftGuide.h"
+#include "model/api/DailyApi.h"
+#include "services/analytics/DataAnalyticsManager.h"
+#include "ui/AudioManager.h"
+
+namespace {
+
+constexpr float kTriggerLifetime = 0.1f;
+/// How far a tip at the top or bottom lies from the middle, in screen heights.
+constexpr float kTipOffset = 0.3f;
+
+Vec2 TipPlace(GuidePosition position, float height) {
+  if (position == GuidePosition::Center) return {};
+  return {0, (position == GuidePosition::Top ? kTipOffset : -kTipOffset) * height};
+}
+
+void LayOverSprite(Node& overlay, const SpriteRenderer& sprite) {
+  overlay.SetPosition(Camera::Main->WorldToScreen(sprite.GetNode()->Position()));
+  overlay.SetSize(sprite.BoundsSize() * kPixelsPerUnit);
+}
+
+bool HasWhatItNeeds(const GuideItem& step) {
+  if (step.mGuideType == GuideType::Draw) return step.mDrawStart && step.mDrawEnd;
+  return step.mGuideType != GuideType::Click || step.mClickImage;
+}
+
+}  // namespace
+
+void GuideManager::Describe(Schema<GuideManager>& s) {
+  s.Field("mCircleCtrl", &GuideManager::mCircleCtrl);
+  s.Field("mRectCtrl", &GuideManager::mRectCtrl);
+  s.Field("mTipCtrl", &GuideManager::mTipCtrl);
+  s.Field("mDialogueGuideCtrl", &GuideManager::mDialogueGuideCtrl);
+  s.Field("mGuideHand", &GuideManager::mGuideHand);
+  s.Field("mGuideUnforceNode", &GuideManager::mGuideUnforceNode);
+  s.Field("mOperationMask", &GuideManager::mOperationMask);
+  s.Field("mDelayOperationMask", &GuideManager::mDelayOperationMask);
+  s.Action("DialogClickEvent", &GuideManager::DialogClickEvent);
+}
+
+void GuideManager::OnLateUpdate() {
+  if (mCurGuide && IsOrphaned()) DropStep();
+  CustomBehaviour::OnUpdate();
+}
+
+void GuideManager::TriggerCommand(GuideCommand com) {
+  if (mCurGuide) return;
+  ClearTrigger();
+  mGuideTriggerCommand = com;
+  mSchedulerResetCommand = StartSchedulerOnce([this] { ClearTrigger(); }, kTriggerLifetime);
+}
+
+void GuideManager::ClearTrigger() {
+  mGuideTriggerCommand = GuideCommand::None;
+  RemoveScheduler(std::exchange(mSchedulerResetCommand, kNoTimer));
+}
+
+void GuideManager::FinishedCommand(GuideCommand com) {
+  if (mCurGuide && com == mCurGuide->mFinishedCommand) CurGuideFinished();
+}
+
+bool GuideManager::IsGuiding() const { return mCurGuide || mOperationMask->IsActive(); }
+
+void GuideManager::AddUnforceGuide(const UnforceGuideItem& hint) { mGuideUnforceNode->Init(hint); }
+
+void GuideManager::AddGuide(const GuideItem& step, Object* owner) {
+  if (mCurGuide) return;
+  mCurGuide = std::make_shared<GuideItem>(step);
+  mCurOwner = owner;
+  mHadTarget = static_cast<bool>(step.mClickImage);
+  ClearTrigger();
+  if (step.mDelayTime > 0) {
+    mOperationMask->SetActive(true);
+    StartSchedulerOnce([this] { ExecGuid(); }, step.mDelayTime);
+  } else {
+    ExecGuid();
+  }
+}
+
+void GuideManager::ExecGuid() {
+  const auto step = mCurGuide;
+  if (!step) return;
+  mOperationMask->SetActive(false);
+  mGuideUnforceNode->StopGuide();
+  step->mOnGuideStart.Invoke();
+  if (step != mCurGuide) return;  // The start event has finished the step.
+  if (!HasWhatItNeeds(*step)) {
+    Log::Error("the tutorial step {} has nothing to point at", step->mGuideID);
+    CurGuideFinished();
+    return;
+  }
+
+  mIsShown = true;
+  mGuideFinishedCommand = step->mFinishedCommand;
+  MaskTouches(step->mMaskTouchDelayTime);
+  const Static_Guide_t& row = *step->GuideData();
+  const Vec2 place = TipPlace(step->mGuideTipsPosition, GetNode()->Size().y);
+  mTipCtrl->Init(row.RoleIcon, row.Tip, place);
+  switch (step->mGuideType) {
+    case GuideType::Dialogue: mDialogueGuideCtrl->Init(row.Tip, place, step->mIsMaskBlack); break;
+    case GuideType::Draw:
+      ShowSpotlight(*step, step->mIsMaskBlack);
+      mGuideHand->StartDrawGuide(*step);
+      break;
+    case GuideType::Click: ShowClickStep(*step); break;
+    case GuideType::Custom: break;
+  }
+}
+
+void GuideManager::MaskTouches(float seconds) {
+  mIsMaskTouch = seconds > 0;
+  mDelayOperationMask->SetActive(mIsMaskTouch);
+  if (mIsMaskTouch) StartSchedulerOnce([this] { MaskTouches(0); }, seconds);
+}
+
+void GuideManager::ShowSpotlight(const GuideItem& step, bool dim) {
+  const bool circle = step.mGuideShape == GuideShape::Circle;
+  mCircleCtrl->SetActive(circle);
+  mRectCtrl->SetActive(!circle);
+  (circle ? mCircleCtrl : mRectCtrl)->Init(step.mClickImage, step.mGuideShape, dim);
+}
+
+void GuideManager::ShowClickStep(const GuideItem& step) {
+  if (step.mIsTempArea && step.mSceneFixSprite) LayOverSprite(*step.mClickImage, *step.mSceneFixSprite);
+  ShowSpotlight(step, !step.mIsShowHand || step.mIsMaskBlack);
+  mGuideHand->StartClickGuide(step);
+  if (step.mFinishedCommand != GuideCommand::None) return;
+  if (step.mClickGuideContineType == GuideContinueType::ClickMask) {
+    AwaitTap(*step.mClickImage, step.mEnablePass);
+  } else {
+    AwaitTap(*mOperationMask, false);
+  }
+}
+
+void GuideManager::AwaitTap(Node& target, bool enablePass) {
+  mListener = EventTriggerListener::GetListener(target);
+  mListener->enablePass = enablePass;
+  mListener->onClick.Listen(this, [this] { ClickEvent(); });
+}
+
+void GuideManager::ClickEvent() {
+  if (mIsMaskTouch) return;
+  CurGuideFinished();
+  PlayClickSound();
+}
+
+void GuideManager::DialogClickEvent() {
+  if (!mCurGuide || mCurGuide->mGuideType != GuideType::Dialogue) return;
+  if (mGuideFinishedCommand != GuideCommand::None || !mDialogueGuideCtrl->IsValid()) return;
+  PlayClickSound();
+  CurGuideFinished();
+}
+
+void GuideManager::CloseVisuals() {
+  mIsShown = false;
+  mOperationMask->SetActive(false);
+  mCircleCtrl->SetActive(false);
+  mRectCtrl->SetActive(false);
+  mTipCtrl->Close();
+  mGuideHand->EndGuide();
+  mDialogueGuideCtrl->Close();
+  RemoveAllScheduler();
+  ClearTrigger();
+  MaskTouches(0);
+  if (EventTriggerListener* listener = std::exchange(mListener, nullptr)) {
+    listener->onClick.Forget(this);
+    listener->DestroyComponent();
+  }
+  if (mCurGuide && mCurGuide->mIsTempArea && mCurGuide->mClickImage) mCurGuide->mClickImage->SetActive(false);
+}
+
+void GuideManager::CurGuideFinished() {
+  if (mIsFinishing) return;  // The end event may post the step's own finish command.
+  CloseVisuals();
+  const auto step = mCurGuide;
+  if (!step) return;
+  const Static_Guide_t& row = *step->GuideData();
+  RecordProgress(row);
+  mIsFinishing = true;
+  step->mOnGuideEnd.Invoke();
+  mIsFinishing = false;
+  DataAnalyticsManager::Instance->OnGuideEvent(row.ID, row.Index, row.Remark);
+  mCurGuide = nullptr;
+}
+
+void GuideManager::RecordProgress(const Static_Guide_t& row) {
+  if (StaticGuide::IsFinishGuide(row.ID, row.Index)) {
+    ApiHelper::AddFinishedGuideGroupID(row.ID);
+    ApiHelper::RefreshGuide(0, 0);
+  } else {
+    ApiHelper::RefreshGuide(row.ID, row.Index + 1);
+  }
+  if (row.SkipGuideGroupID > 0) ApiHelper::AddFinishedGuideGroupID(row.SkipGuideGroupID);
+}
+
+bool GuideManager::IsOrphaned() const { return !mCurOwner || (mHadTarget && !mCurGuide->mClickImage); }
+
+void GuideManager::DropStep() {
+  CloseVisuals();
+  mCurGuide = nullptr;
+  ApiHelper::RefreshGuide(0, 0);
+}
