@@ -138,7 +138,9 @@ void Painter::DrawSliced(const Sprite& picture, const Rect& area, float borderSc
     for (size_t column = 0; column < points.size(); ++column) {
       const int corner = mScratch.AddVertex({points[column].x, points[row].y}, {}, {uvs[column].x, uvs[row].y});
       const int below = corner - Count(points);
-      if (row > 0 && column > 0) mScratch.AddQuad(below - 1, below, corner, corner - 1);
+      const bool hasArea =
+          row > 0 && column > 0 && points[row].y != points[row - 1].y && points[column].x != points[column - 1].x;
+      if (hasArea) mScratch.AddQuad(below - 1, below, corner, corner - 1);
     }
   }
   Emit(picture, mScratch, Scale() * borderScale);

@@ -84,6 +84,7 @@ void ScrollView::Glide(int axis, float deltaTime) {
   const float inRange = std::clamp(offset, 0.f, Range()[axis]);
   if (std::abs(offset - inRange) > kRestingDistance) {
     SetOffset(axis, SmoothDamp(offset, inRange, velocity, kSpringSeconds, deltaTime));
+    if (std::abs(Offset()[axis] - inRange) <= kRestingDistance) velocity = 0;
   } else if (std::abs(velocity) > kRestingSpeed) {
     velocity *= std::pow(kGlideRetention, deltaTime);
     SetOffset(axis, offset + velocity * deltaTime);

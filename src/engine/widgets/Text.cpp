@@ -11,6 +11,8 @@ constexpr float kEndless = std::numeric_limits<float>::infinity();
 constexpr float kLineHeight = 1.1f;
 constexpr float kBaselineDrop = 0.36f;
 constexpr float kCaretWidth = 0.07f;
+/// Strokes are thickened by this much inside an outline, which would otherwise drown them at small sizes.
+constexpr float kOutlinedWeight = 0.011f;
 
 constexpr float kSmallestShrink = 0.5f;
 constexpr float kShrinkStep = 0.96f;
@@ -122,7 +124,7 @@ void Text::DrawLetters(Painter& painter, bool asOutline) const {
   const bool isAtRest = painter.IsAtRest();
   const float pixels = mShownSize * painter.Scale();
   const float glyphSize = isAtRest ? pixels : LadderSize(pixels);
-  const float glyphOutline = asOutline ? outline * glyphSize / mMeasures.fontSize : 0;
+  const float glyphOutline = (asOutline ? outline / mMeasures.fontSize : outline > 0 ? kOutlinedWeight : 0) * glyphSize;
   const float unitsPerPixel = mShownSize / glyphSize;
 
   for (size_t line = 0; line < mLayout.Lines().size(); ++line) {

@@ -1,0 +1,164 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
+#include "tests/engine/Stage.h"
+
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+std::string ToText(Pixel pixel) { return fmt::format("{} {} {} {}", pixel.r, pixel.g, pixel.b, pixel.a); }
+
+MATCHER_P(Looks, wanted, ToText(wanted)) {
+  *result_listener << ToText(arg);
+  const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+  return near(arg.r, wanted.r) && near(arg.g, wanted.g) && near(arg.b, wanted.b) && near(arg.a, wanted.a);
+}
+
+SpritePtr Square(Pixel fill, int side = 100) { return Sprites::FromBitmap(Bitmap(side, side, fill)); }
+
+/// A picture of 30 x 30 with a border of 10.
+std::shared_ptr<Sprite> Framed(Pixel border, Pixel middle) {
+  Bitmap bitmap(30, 30, border);
+  for (int y = 10; y < 20; ++y) std::fill_n(&bitmap.At(10, y), 10, middle);
+  auto sprite = std::make_shared<Sprite>(*Sprites::FromBitmap(bitmap));
+  sprite->slices = {10, 10, 10, 10};
+  return sprite;
+}
+
+class Drawing : public Stage {
+ protected:
+  void Shoot() { mShot = mRenderer.Capture(540, 960); }
+  /// By virtual pixels from the middle of the screen.
+  Pixel At(int x, int y) const { return mShot.At(270 + x / 2, 480 - y / 2); }
+
+  std::unique_ptr<Window> mWindow;
+  Renderer mRenderer{[this] { mWindow = Window::OpenOffScreen({16, 16}); }};
+  Bitmap mShot;
+};
+
+TEST_F(Drawing, SortsByOrderDepthAndTreeInOneCall) {
+  LoadScene(R"(<Canvas><Image size="20" color="#0f0"/><Text text="猫" at="0 500" outline="3"/></Canvas>
+      <Camera/>
+      <SpriteRenderer name="Top" order="1" z="9" scale="0.5" color="#00f"/>
+      <SpriteRenderer name="Near" z="-1" color="#f00"/>
+      <SpriteRenderer name="Far" scale="2"/>
+      <WorldCanvas at="3 0" z="1"><Image size="100" z="-5" color="#f00"/><Image size="40" color="#0f0"/></WorldCanvas>)");
+  for (const char* name : {"Top", "Near", "Far"}) Get<SpriteRenderer>(name).picture = Square(kWhite);
+  Shoot();
+  EXPECT_THAT((std::array{At(0, 0), At(20, 0), At(40, 0), At(80, 0), At(120, 0), At(300, 0), At(340, 0)}),
+              testing::ElementsAre(kGreen, kBlue, kRed, kWhite, kBlack, kGreen, kRed));
+  EXPECT_EQ(mRenderer.DrawCalls(), 1);
+}
+
+TEST_F(Drawing, MaterialValuesChangeOnlyTheirOwnSprite) {
+  const Pixel ink{0x3a, 0x24, 0x20, 255};
+  const struct {
+    Material::Key<float> key;
+    float value;
+    Pixel picture;
+    Pixel expected;
+  } cases[] = {
+      {"_FadeAmount", 0.5f, kRed, {128, 0, 0, 255}},          {"_HitEffectBlend", 0.5f, kRed, {255, 128, 128, 255}},
+      {"_NegativeAmount", 1, kRed, {0, 255, 255, 255}},       {"_GreyscaleBlend", 1, kRed, {76, 76, 76, 255}},
+      {"_InnerOutlineThickness", 3, ink, {255, 51, 26, 255}}, {"_InnerOutlineThickness", 3, kGreen, kGreen},
+      {"_ShineLocation", 0.5f, kRed, {255, 191, 191, 255}},   {"_ShineLocation", 0.9f, kRed, kRed},
+  };
+  for (const auto& [key, value, picture, expected] : cases) {
+    LoadScene(R"(<Camera/><SpriteRenderer name="It"/><SpriteRenderer name="Other" at="2 0"/>)");
+    Get<SpriteRenderer>("It").picture = Get<SpriteRenderer>("Other").picture = Square(picture);
+    Get<SpriteRenderer>("It").material.SetFloat(key, value);
+    Shoot();
+    EXPECT_THAT(At(0, 0), Looks(expected));
+    EXPECT_THAT(At(200, 0), Looks(picture));
+  }
+}
+
+TEST_F(Drawing, FillsSlicesClipsAndBlends) {
+  LoadCanvas(R"(<Image size="100" fillAmount="0.25" fill="clockwise"/>
+      <Image size="100" at="200 0" fillAmount="0.3" fill="right"/>
+      <Image name="Frame" size="300 100" at="0 200"/>
+      <Clip size="40" at="0 -200"><Group alpha="0.5"><Image size="100"/></Group></Clip>
+      <Image size="100" at="0 -400" color="#f00"><Image size="40" color="#00f" additive="true"/></Image>)");
+  Get<Image>("Frame").picture = Framed(kRed, kGreen);
+  Shoot();
+  EXPECT_THAT((std::array{At(40, 40), At(-10, 40), At(40, -10), At(230, 0), At(210, 0)}),
+              testing::ElementsAre(kWhite, kBlack, kBlack, kWhite, kBlack));
+  EXPECT_EQ(At(144, 200), kRed);
+  EXPECT_EQ(At(110, 200), kGreen);
+  EXPECT_THAT(At(0, -200), Looks(Pixel{128, 128, 128, 255}));
+  EXPECT_EQ(At(30, -200), kBlack);
+  EXPECT_EQ(At(0, -400), (Pixel{255, 0, 255, 255}));
+}
+
+TEST_F(Drawing, AnArcLeavesTheSectorAroundItsDirection) {
+  LoadScene(R"(<Camera/><SpriteRenderer><material arcCut="270" arcAngle="45"/></SpriteRenderer>)");
+  Get<SpriteRenderer>("SpriteRenderer").picture = Square(kWhite);
+  Shoot();
+  EXPECT_THAT((std::array{At(30, 40), At(-30, 40), At(40, 30), At(-40, 30), At(0, -40)}),
+              testing::ElementsAre(kWhite, kWhite, kBlack, kBlack, kBlack));
+}
+
+TEST_F(Drawing, AnInverseMaskCutsItsSlicedShapeWhileItsImageIsEnabled) {
+  LoadCanvas(R"(<Image name="Hole" is="Mask" inverse="true" size="300 100" at="0 200">
+                  <Image size="2000" color="#00f"/>
+                </Image>)");
+  Get<Image>("Hole").picture = Framed({}, kWhite);
+  Shoot();
+  EXPECT_THAT((std::array{At(110, 200), At(146, 200), At(0, 0)}), testing::ElementsAre(kBlack, kBlue, kBlue));
+
+  Get<Image>("Hole").SetEnabled(false);
+  Shoot();
+  EXPECT_EQ(At(110, 200), kBlue);
+}
+
+TEST_F(Drawing, FinePatternsAverageOutWhenDrawnSmall) {
+  Bitmap stripes(256, 256, kBlack);
+  for (int y = 0; y < 256; y += 4) std::fill_n(&stripes.At(0, y), 256, kWhite);
+  LoadCanvas(R"(<Image size="90"/>)");
+  Get<Image>("Image").picture = Sprites::FromBitmap(stripes);
+  Shoot();
+  for (int y = -30; y < 30; y += 2) EXPECT_THAT(At(0, y), Looks(Pixel{64, 64, 64, 255}));
+}
+
+TEST_F(Drawing, PicturesStayRightWhenTheSharedTextureOverflows) {
+  LoadCanvas(R"(<Image name="Old" size="100" at="0 700"/><Image name="New" size="1000"/>)");
+  Get<Image>("Old").picture = Square(kGreen);
+  for (uint8_t shade = 1; shade < 60; ++shade) {
+    Get<Image>("New").picture = Square({shade, 0, 0, 255}, 590);
+    Shoot();
+    ASSERT_EQ(At(0, 0).r, shade);
+    ASSERT_EQ(At(0, 700), kGreen);
+  }
+  EXPECT_EQ(mRenderer.DrawCalls(), 1);
+}
+
+TEST_F(Drawing, AStrokeOnASurfaceIsShownAndSurvivesAPngFile) {
+  LoadScene(R"(<Camera/><Camera name="Pen" layer="1" orthographicSize="1.5"/>
+      <CameraLayer><Polyline points="-1 1;1 1;1 -1" width="0.4" color="#f00"/></CameraLayer>
+      <Canvas><Image size="300" at="0 500"/></Canvas>)");
+  Get<Image>("Image").picture = Get<Camera>("Pen").target = Sprites::MakeSurface(300, 300);
+  Shoot();
+  EXPECT_EQ(At(0, 600), kRed);
+  EXPECT_EQ(At(0, 400), kBlack);
+  EXPECT_EQ(At(0, 100), kBlack) << "the main camera does not see the stroke";
+
+  const std::filesystem::path file = Resources::Roots().front() / "stroke.png";
+  Get<Camera>("Pen").Capture().Reduced(3).SavePng(file);
+  const Bitmap saved = Bitmap::LoadPng(file).value();
+  EXPECT_EQ(saved.Width(), 100);
+  EXPECT_EQ(saved.At(86, 13), kRed) << "the join is filled";
+  EXPECT_EQ(saved.At(12, 16), kRed) << "the end is capped";
+  EXPECT_EQ(saved.At(89, 10), Pixel{}) << "the join is round";
+  EXPECT_EQ(saved.At(50, 50), Pixel{});
+  EXPECT_THROW(saved.SavePng(file / "nowhere.png"), std::runtime_error);
+}
+
+}  // namespace
