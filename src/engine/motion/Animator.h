@@ -51,7 +51,7 @@ class Animator : public Component {
   void Enter(const MotionClip* state, float time);
   bool MayFollow(const MotionRule& rule) const;
   void FollowFlags();
-  void ShowPose();
+  void ShowPose(float elapsed);
   void Raise(const MotionEvent& event);
 
   Playhead mPlayhead;

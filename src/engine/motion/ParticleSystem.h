@@ -9,6 +9,7 @@ class ParticleSystem : public Drawable {
  public:
   static void Describe(Schema<ParticleSystem>& s);
   void OnEnable() override;
+  void OnDisable() override;
   void OnAnimate() override;
   void Draw(Painter& painter) override;
 

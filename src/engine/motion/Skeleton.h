@@ -66,6 +66,8 @@ class Skeleton : public Drawable {
   /// x, y, angle, sx and sy, away from rest.
   using BonePose = std::array<float, 5>;
   struct SlotPose {
+    bool IsShown() const { return picture && *picture && color.a > 0; }
+
     const SpritePtr* picture = nullptr;
     Color color;
   };
@@ -76,7 +78,9 @@ class Skeleton : public Drawable {
   void Pose();
   void PoseBones(const Playhead& playhead, std::vector<BonePose>& poses) const;
   void PoseSlots(const Playhead& playhead);
+  void BlendFadingPose();
   void PlaceBones();
+  Affine SlotPlacement(size_t slot) const;
 
   std::vector<Playhead> mTracks;
   /// What track 0 showed last before its clip changed, and for how much longer that is blended in.
