@@ -7,6 +7,7 @@
 #include "data/Enums.h"
 #include "model/state/Records.h"
 
+struct Static_Equip_t;
 struct Static_Quality_t;
 
 /// Turns table entries into concrete rewards. Nothing here grants anything.
@@ -33,6 +34,9 @@ std::string GetRandomDraw();
 
 EquipSlot GetRandomEquipSlot();
 
+/// A random kind of equipment of that quality and slot; null, with an error logged, when there is none.
+const Static_Equip_t* GetRandomEquipOfSlot(int quality, EquipSlot slot);
+
 /// The drawings that decomposing the pieces would yield, one entry for each kind.
 GoodsList GetMyEquipBrokenGoods(const std::vector<int64_t>& euipmentUIDs);
 
@@ -47,7 +51,10 @@ GoodsList GetOnHookGoodsReward(int chapterLevel, int waveIndex, int64_t offTime,
 /// The caller gives it a UID.
 ShopItemInfoPtr GetRandomEquipmentByShop(const std::string& weightName, int chapterId);
 
-/// A quality row drawn by the weights of the constant `weightName`; null when the drawn quality has no row.
+/// A quality, from 1, drawn by the weights of the constant `weightName`.
+int DrawQuality(const std::string& weightName);
+
+/// The row of a quality drawn that way; null when it has none.
 const Static_Quality_t* GetQualityByWeightName(const std::string& weightName);
 
 /// The progress code of the first chapter box still to be opened; 0 when there is none.

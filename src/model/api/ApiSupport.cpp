@@ -1,0 +1,72 @@
+#include "model/api/ApiSupport.h"
+
+#include "data/Constant.h"
+#include "data/rules/RewardRules.h"
+#include "model/api/ResourceApi.h"
+#include "ui/DialogManager.h"
+
+namespace ApiHelper {
+namespace {
+
+constexpr int64_t kSecondsPerMinute = 60;
+
+}  // namespace
+
+void ShowTip(const std::string& tip) { DialogManager::Instance->AddTipDialog(tip); }
+
+bool Pay(const std::string& propsID, int64_t cost) {
+  bool isPaid = false;
+  UpdateProps(propsID, -cost, [&](ApiErrCode code, const std::string&, int64_t) { isPaid = code == ApiErrCode::Ok; });
+  return isPaid;
+}
+
+bool PayWithGold(const std::string& material, int64_t cost, int64_t gold) {
+  bool isPaid = false;
+  UpdateProps({material, Constant::Gold_ID}, {-cost, -gold}, [&](ApiErrCode code) { isPaid = code == ApiErrCode::Ok; });
+  return isPaid;
+}
+
+GoodsList GrantProps(const std::string& propsID, int64_t count) {
+  UpdateProps(propsID, count);
+  return {GameFunction::GetGoodsInfo(GoodsType::Props, propsID, count)};
+}
+
+GoodsList GrantEquipment(const std::string& equipmentID, int quality, int level) {
+  GoodsList granted;
+  GainEquipment(equipmentID, quality, level, [&](ApiErrCode code, int64_t uid) {
+    if (code != ApiErrCode::Ok) return;
+    const auto& affixes = User().mEquipmentInfos.at(uid)->attachedAttributes;
+    granted = {GameFunction::GetGoodsInfo(GoodsType::Equip, equipmentID, 1, quality, level, affixes)};
+  });
+  return granted;
+}
+
+GoodsList GrantRecord(const GoodsInfo& goods) {
+  if (goods.type == GoodsType::Equip) return GrantEquipment(goods.ID, goods.quality, goods.level);
+  return UpdateGoods(goods.type, goods.ID, goods.count);
+}
+
+GoodsList GrantAll(const GoodsList& entries) {
+  GoodsList granted;
+  for (const GoodsInfoPtr& entry : entries) Append(granted, UpdateGoods(entry->type, entry->ID, entry->count));
+  return granted;
+}
+
+GoodsList GrantTableGoods(const std::string& types, const std::string& ids, const std::string& counts) {
+  return GrantAll(GameFunction::GetTableGoods(types, ids, counts));
+}
+
+GoodsList GrantIdleGold(int minutes) {
+  const GoodsInfoPtr gold = GameFunction::GetOnHookGoldReward(User().mChapterId, User().mChapterMonsterWaveIndex,
+                                                              minutes * kSecondsPerMinute);
+  return gold ? GrantProps(gold->ID, gold->count) : GoodsList{};
+}
+
+GoodsList GrantIdleDrawings(int minutes) {
+  GoodsList drawings = GameFunction::GetOnHookGoodsReward(User().mChapterId, User().mChapterMonsterWaveIndex,
+                                                          minutes * kSecondsPerMinute, false);
+  for (const GoodsInfoPtr& drawing : drawings) UpdateProps(drawing->ID, drawing->count);
+  return drawings;
+}
+
+}  // namespace ApiHelper
