@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// Settings of the build.
 namespace Config {
 
@@ -10,8 +12,8 @@ inline constexpr bool NTP_CHECK_ENBALE = true;
 
 inline constexpr int TIMEZONE_OFFSET_HOUR = 8;
 
-/// The default prefix of every web request.
-inline constexpr const char* HTTP_URL = "https://localhost:3107/";
+/// The address of `path` on the game's web server, from the setting `server_host`; empty when there is no server.
+std::string HTTP_URL(const std::string& path);
 
 }  // namespace Config
 

@@ -2,4 +2,4 @@
 
 #include "data/Config.h"
 
-std::string Constant::LotteryRule_url() { return std::string(Config::HTTP_URL) + "rules.html"; }
+std::string Constant::LotteryRule_url() { return Config::HTTP_URL("rules.html"); }

@@ -1,6 +1,7 @@
 #include "util/Utils.h"
 
 #include <algorithm>
+#include <random>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -123,10 +124,11 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 }
 
 std::string RandomString(int length) {
+  // Not the game's generator: installations that start from the same seed must still get different ids.
+  std::random_device source;
+  std::uniform_int_distribution<int> anyIndex(0, Count(kUnambiguousCharacters) - 1);
   std::string text;
-  for (int i = 0; i < length; ++i) {
-    text += kUnambiguousCharacters[RandomHelper::RandomRange(0, Count(kUnambiguousCharacters))];
-  }
+  for (int i = 0; i < length; ++i) text += kUnambiguousCharacters[anyIndex(source)];
   return text;
 }
 

@@ -24,9 +24,9 @@ constexpr int kNeutralQuality = 2;
 class AttributeTotals {
  public:
   AttributeTotals() {
-    for (const Enumerator& member : EnumeratorsOf<AttributeType>()) {
-      const auto* row = StaticAttribute::Find(member.value);
-      mTotals.emplace(static_cast<AttributeType>(member.value), row ? row->BasicsValue : 0);
+    for (const AttributeType code : AllAttributeTypes()) {
+      const auto* row = StaticAttribute::GetAttribute(code);
+      mTotals.emplace(code, row ? row->BasicsValue : 0);
     }
   }
 

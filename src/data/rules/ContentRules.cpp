@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "ui/ResourceManager.h"
-#include "ui/SkeletonSkinController.h"
+#include "ui/skins/SkeletonSkinControllers.h"
 #include "util/RandomHelper.h"
 #include "util/Utils.h"
 
@@ -24,7 +24,7 @@ nlohmann::json GetJsonObject(const std::string& name) {
 }
 
 void InitRoleUISkin(Node& root, const std::string& roleID, int64_t equipUID) {
-  const Node* original = ResourceManager::Instance->LoadResource<Node>("RoleModel/" + roleID);
+  const Node* original = ResourceManager::Instance->LoadTemplate("RoleModel/" + roleID);
   if (!original) return;
   Node* model = Instantiate(original, &root);
   model->SetScale(1);

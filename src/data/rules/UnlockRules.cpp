@@ -101,7 +101,7 @@ bool ResourecesIsHasAdsTimes() {
 
 void OpenUrl(const std::string& url) {
   if (WebAddress::IsValid(url)) {
-    Application::OpenURL(url);
+    Application::OpenUrl(url);
   } else if (!url.empty()) {
     Log::Warning("refused to open an address that is neither http nor https");
   }

@@ -13,7 +13,7 @@ constexpr int64_t kSecondMs = 1000;
 constexpr int64_t kDayMs = 86'400 * kSecondMs;
 
 int64_t EndOfWeek() {
-  if (!WorldTimeManager::Instance->mWorldTimeValid) return 0;
+  if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return 0;
   const DateTime now = Utils::TimestampToDateTime(WorldTimeManager::Instance->TimestampNow(), Utils::kGameZoneHours);
   return Utils::DateTimeToTimestamp(GetSundayDate(now, 23, 59, 59), Utils::kGameZoneHours);
 }

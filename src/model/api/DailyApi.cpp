@@ -8,6 +8,7 @@
 #include "data/rules/TaskRules.h"
 #include "data/tables/RewardTables.h"
 #include "data/tables/TaskTables.h"
+#include "engine/core/Log.h"
 #include "model/api/ApiSupport.h"
 #include "model/api/ResourceApi.h"
 #include "util/Utils.h"

@@ -106,7 +106,7 @@ void UpdateLotteryRollNumber(int number) {
 }
 
 void StartLottery(const Callback& callBack) {
-  if (!WorldTimeManager::Instance->mWorldTimeValid) return Refuse(callBack, "该功能需要联网，请检查网络状态");
+  if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return Refuse(callBack, "该功能需要联网，请检查网络状态");
   if (!GameFunction::IsLotteryDuring()) return Refuse(callBack, "该活动暂未开启");
   const std::vector<int> rollsNeeded = StaticConfig::GetIntArrayDataById("LotteryCostNumber");
   const int draw = User().mLotteryIndex;

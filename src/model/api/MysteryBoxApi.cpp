@@ -8,6 +8,8 @@
 #include "data/rules/TaskRules.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "model/api/ApiSupport.h"
 #include "model/api/ResourceApi.h"
 #include "model/api/ShopApi.h"

@@ -28,10 +28,10 @@ void ShowShortage(const std::string& propsID) {
   }
 }
 
-void ShowFlyingIcons(const std::string& propsID) {
+void ShowFlyingIcons(const std::string& propsID, int64_t count) {
   if (!ShowRewardComponent::Instance) return;
-  if (propsID == Constant::Gold_ID) ShowRewardComponent::Instance->ShowGoldGet();
-  if (propsID == Constant::Diamond_ID) ShowRewardComponent::Instance->ShowDiamondGet();
+  if (propsID == Constant::Gold_ID) ShowRewardComponent::Instance->ShowGoldGet(count);
+  if (propsID == Constant::Diamond_ID) ShowRewardComponent::Instance->ShowDiamondGet(count);
 }
 
 GoodsList GrantPropGoods(const std::string& propsID, int64_t count) {
@@ -90,7 +90,7 @@ void UpdateProps(const std::string& propsID, int64_t count, const PropCallback& 
   const std::string changed = propsID == Constant::Drawing_ID ? GameFunction::GetRandomDraw() : propsID;
   if (changed.empty()) return Refuse(callBack);
   User().UpdateProps(changed, count);
-  if (count > 0) ShowFlyingIcons(changed);
+  if (count > 0) ShowFlyingIcons(changed, count);
   MessageManager::Instance->EmitMessage(Constant::MSG_UPDATE_PROPS);
   Accept(callBack, changed, count);
 }

@@ -7,6 +7,7 @@
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/RewardTables.h"
+#include "engine/core/Log.h"
 #include "model/api/ApiSupport.h"
 #include "model/api/ResourceApi.h"
 #include "services/analytics/DataAnalyticsManager.h"

@@ -15,6 +15,7 @@ class AdManager : public CustomBehaviour {
   static inline Ref<AdManager> Instance;
 
   void OnCreate() override;
+  void OnLateUpdate() override;
 
   /// Adverts are not fetched ahead of time, so these two have nothing to do.
   void Init() {}
@@ -41,4 +42,5 @@ class AdManager : public CustomBehaviour {
 
   std::string mAdPosition;
   Callback mRewardAdCallback;
+  bool mIsPlaying = false;
 };

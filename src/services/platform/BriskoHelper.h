@@ -1,13 +1,11 @@
 #pragma once
 
-#include <concepts>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "engine/core/Enum.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
+#include "services/analytics/EventParameter.h"
 
 namespace BriskoConfig {
 
@@ -27,30 +25,6 @@ struct ABTestManager {
 
   std::string TestType = TEST_TYPE_A;
 };
-
-/// One parameter of an analytics event, with its value in the text form that the statistics service expects.
-struct EventParameter {
-  template <class Value>
-  EventParameter(std::string name, const Value& value) : key(std::move(name)), text(TextOf(value)) {}
-
-  template <class Value>
-  static std::string TextOf(const Value& value) {
-    if constexpr (std::same_as<Value, bool>) {
-      return value ? "True" : "False";
-    } else if constexpr (std::integral<Value>) {
-      return std::to_string(value);
-    } else if constexpr (DescribedEnum<Value>) {
-      return EnumName(value);
-    } else {
-      return value;
-    }
-  }
-
-  std::string key;
-  std::string text;
-};
-
-using EventParameters = std::vector<EventParameter>;
 
 /// The game's layer over the publisher's services, for everything but adverts and sharing.
 namespace BriskoHelper {

@@ -7,7 +7,9 @@
 
 #include "ui/CustomBehaviour.h"
 
-/// Sends JSON to the game's web server without holding up a frame. Exactly one of a request's two callbacks runs, later
+struct WebRequest;
+
+/// Sends JSON over https to the game's web server without holding up a frame. Exactly one of a request's two callbacks runs, later
 /// and on the main thread; neither does once the game has ended. Bodies are personal data and are never logged.
 class NetManager : public CustomBehaviour {
  public:
@@ -26,11 +28,10 @@ class NetManager : public CustomBehaviour {
   void Get(const std::string& url, Success success, Failure fail);
 
   /// The seconds allowed for a whole request.
-  int Timeout = 10;
+  float Timeout = 10;
 
  private:
-  Routine _Post(std::string url, std::string body, Success success, Failure fail);
-  Routine _Get(std::string url, Success success, Failure fail);
+  Routine Exchange(WebRequest request, Success success, Failure fail);
 };
 
 namespace NetHelper {

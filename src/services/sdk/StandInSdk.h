@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "services/sdk/PublisherSdk.h"
+
+class AdvertCard;
+
+/// Serves where there is no publisher. The setting `adverts` chooses how adverts go: `card` (the default) shows the
+/// game's own advert card, `not_ready` has none and `fail` fails each one. Events are appended as JSON lines to the file
+/// named by `analytics_file`, and go nowhere without one.
+class StandInSdk : public PublisherSdk {
+ public:
+  bool IsAdReady(const std::string& placement) override;
+  void OpenAd(const std::string& placement, AdStarted started, AdEnded ended) override;
+
+  void CustomEvent(const std::string& name, const EventParameters& parameters) override;
+  void LevelStart(const std::string& level) override;
+  void LevelFinish(const std::string& level, const std::string& wave) override;
+  void LevelFail(const std::string& level, const std::string& wave) override;
+
+  void OpenPrivacyPolicy() override;
+  void OpenUserAgreement() override;
+
+  /// There is no store and no share sheet.
+  bool OpenRating() override { return false; }
+  void Share(const ShareRecord&) override {}
+
+ private:
+  Ref<AdvertCard> mCard;
+};
