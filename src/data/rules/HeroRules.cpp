@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/flow/RunningManager.h"
 #include "data/StaticConfig.h"
 #include "data/rules/ListCells.h"
 #include "data/rules/TaskRules.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/HeroTables.h"
-#include "battle/flow/RunningManager.h"
 #include "model/state/UserModel.h"
 #include "ui/DialogManager.h"
 

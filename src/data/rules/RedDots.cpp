@@ -128,7 +128,8 @@ std::vector<std::string> RoleIsRed() {
 }
 
 bool EquipIsRed() {
-  return std::ranges::any_of(User().mEquipmentSlotInfos, [](const auto& slot) { return CanStrengthen(*slot.second); }) ||
+  return std::ranges::any_of(User().mEquipmentSlotInfos,
+                             [](const auto& slot) { return CanStrengthen(*slot.second); }) ||
          !RunningManager::Instance->mNewEquipMentInfos.empty();
 }
 

@@ -62,7 +62,8 @@ void UpdateFightWaveBySkillIDs(int wave) {
   const int reached = LevelWave(run.CurFightChapterID, wave);
   if (User().LevelWave() >= reached) return;
   for (const std::string& skillID : StaticChapterAbility::GetCurChapterUnlockSkillIDs(reached)) {
-    if (std::ranges::count(run.mCurLevelUnlockedSkillIDs, skillID) == 0) run.mCurLevelUnlockedSkillIDs.push_back(skillID);
+    if (std::ranges::count(run.mCurLevelUnlockedSkillIDs, skillID) == 0)
+      run.mCurLevelUnlockedSkillIDs.push_back(skillID);
   }
 }
 

@@ -78,7 +78,8 @@ int QualityDue(const char* periodsName, int64_t opens) {
 int TakeGuaranteedQuality(int64_t opens) {
   const int quality = QualityDue("ShopBoxRoleQualityFloorsFirst", opens);
   if (quality == 0) return 0;
-  if (std::ranges::count(User().mRoleQualityFloorTimes, quality) > 0) return QualityDue("ShopBoxRoleQualityFloors", opens);
+  if (std::ranges::count(User().mRoleQualityFloorTimes, quality) > 0)
+    return QualityDue("ShopBoxRoleQualityFloors", opens);
   User().UpdateRoleQualityFloorTimes(quality);
   return quality;
 }

@@ -18,8 +18,9 @@ using BriskoHelper::ReportEvent;
 const EventParameter kDeepEvent{"growth_deepevent", 1};
 
 /// The statistics service's scenes, numbered from 1 in this order.
-constexpr std::array<std::string_view, 12> kPositionTypes = {"抽奖", "复活", "多倍奖励", "体力获取", "解锁物品", "解锁关卡",
-                                                             "加速", "升级物品", "跳过", "保留进度", "每日任务", "分享"};
+constexpr std::array<std::string_view, 12> kPositionTypes = {"抽奖",     "复活",     "多倍奖励", "体力获取",
+                                                             "解锁物品", "解锁关卡", "加速",     "升级物品",
+                                                             "跳过",     "保留进度", "每日任务", "分享"};
 
 std::string GetPositionType(const std::string& adPosition) {
   using namespace DataConstant;
@@ -126,15 +127,20 @@ void DataAnalyticsManager::LevelFinished(int levelId, bool isWin, int waveIndex)
 }
 
 void DataAnalyticsManager::Level(int levelId, int wave, int time, const std::string& roleId, int64_t fightPower) {
-  ReportEvent(
-      "custom_event_level",
-      {{"levelid", levelId}, {"wave", wave}, {"time", time}, {"roleId", roleId}, {"fightPower", fightPower}, kDeepEvent});
+  ReportEvent("custom_event_level", {{"levelid", levelId},
+                                     {"wave", wave},
+                                     {"time", time},
+                                     {"roleId", roleId},
+                                     {"fightPower", fightPower},
+                                     kDeepEvent});
 }
 
 void DataAnalyticsManager::BattleWave(int levelId, int wave, int time, const std::string& roleId, int64_t fightPower) {
-  ReportEvent(
-      "custom_event_battle_wave",
-      {{"waveId", LevelWave(levelId, wave)}, {"time", time}, {"roleId", roleId}, {"fightPower", fightPower}, kDeepEvent});
+  ReportEvent("custom_event_battle_wave", {{"waveId", LevelWave(levelId, wave)},
+                                           {"time", time},
+                                           {"roleId", roleId},
+                                           {"fightPower", fightPower},
+                                           kDeepEvent});
 }
 
 void DataAnalyticsManager::BattleMap(int mapIndex, int wave, BattleMapStep step, bool passed, int costtime) {
@@ -181,7 +187,8 @@ void DataAnalyticsManager::BuyBox(const std::string& boxName, int times) {
 
 void DataAnalyticsManager::Task(TaskKind taskKind, const std::string& taskId, const std::string& des) {
   const std::string kind = TaskKindText(taskKind);
-  ReportEvent("brisko_game_task", {{"tasktype", kind}, {"taskid", kind + taskId}, {"taskname", des}, {"taskresult", 1}});
+  ReportEvent("brisko_game_task",
+              {{"tasktype", kind}, {"taskid", kind + taskId}, {"taskname", des}, {"taskresult", 1}});
 }
 
 void DataAnalyticsManager::BattlePassExpChanged(const std::string& type, int64_t exp) {

@@ -92,7 +92,8 @@ void QvGameShareManager::RewardShare(const Prompt& prompt, const Action& success
   if (prompt.closesDialog) DialogManager::Instance->DestroyDialog(Constant::ShareDialog);
   if (success) success();
   ApiHelper::ReceiveDiamond(kShareDiamonds, [](ApiErrCode code, const GoodsList& goods) {
-    if (code == ApiErrCode::Ok) DialogManager::Instance->CreateDialog(Constant::PropsCommonDialog, {{"goodlist", goods}});
+    if (code == ApiErrCode::Ok)
+      DialogManager::Instance->CreateDialog(Constant::PropsCommonDialog, {{"goodlist", goods}});
   });
 }
 

@@ -44,7 +44,8 @@ void Request(const std::string& path, const Body& body, NetManager::Success acce
 
 /// For the endpoints whose reply says nothing more.
 void Submit(const std::string& path, const Body& body, const Done& success, const Done& fail) {
-  Request(path, body, [success](const Json&) { Run(success); }, fail);
+  Request(
+      path, body, [success](const Json&) { Run(success); }, fail);
 }
 
 /// Feedback can be sent from the loading screen, where asking for the player state would build it from empty tables.
@@ -91,12 +92,9 @@ void LoadConfig(std::function<void(const nlohmann::json& config)> success, Done 
 }
 
 void commitIssue(const std::string& content, Done success, Done fail) {
-  const Body body = {{"did", BriskoHelper::GetDeviceId()},
-                     {"content", content},
-                     {"version", Application::Version()},
-                     {"platform", "Android"},
-                     {"deviceKind", Application::DeviceModel()},
-                     {"ChapterId", std::to_string(ReachedLevelWave())}};
+  const Body body = {{"did", BriskoHelper::GetDeviceId()},       {"content", content},
+                     {"version", Application::Version()},        {"platform", "Android"},
+                     {"deviceKind", Application::DeviceModel()}, {"ChapterId", std::to_string(ReachedLevelWave())}};
   Submit("player/commitIssue", body, success, fail);
 }
 

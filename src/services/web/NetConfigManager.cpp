@@ -27,7 +27,9 @@ std::optional<DateTime> ParseDay(const std::string& text) {
   return date.ok() ? std::optional(day) : std::nullopt;
 }
 
-std::string DayText(const DateTime& time) { return fmt::format("{:04}年{:02}月{:02}日", time.year, time.month, time.day); }
+std::string DayText(const DateTime& time) {
+  return fmt::format("{:04}年{:02}月{:02}日", time.year, time.month, time.day);
+}
 
 }  // namespace
 

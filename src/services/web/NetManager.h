@@ -9,8 +9,9 @@
 
 struct WebRequest;
 
-/// Sends JSON over https to the game's web server without holding up a frame. Exactly one of a request's two callbacks runs, later
-/// and on the main thread; neither does once the game has ended. Bodies are personal data and are never logged.
+/// Sends JSON over https to the game's web server without holding up a frame. Exactly one of a request's two callbacks
+/// runs, later and on the main thread; neither does once the game has ended. Bodies are personal data and are never
+/// logged.
 class NetManager : public CustomBehaviour {
  public:
   /// Receives a null value when the reply holds nothing usable.
