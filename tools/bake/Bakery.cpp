@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tools/bake/Atlas.h"
+#include "tools/bake/Synthesis.h"
 
 namespace bake {
 namespace {
@@ -15,8 +16,13 @@ constexpr const char* kAtlasIndex = "atlas.txt";
 constexpr const char* kResourceList = "resources_list.txt";
 
 /// The extension by which the preloader knows what kind of resource a source becomes; empty if it is not preloaded.
-std::string ListedExtension(const fs::path& name) {
-  if (name.extension() == ".xml") return *name.begin() == "Data" ? ".asset" : ".layout";
+std::string ListedExtension(const fs::path& source, const fs::path& name) {
+  if (name.extension() == ".xml") {
+    const fs::path folder = *name.begin();
+    if (folder == "Data") return ".asset";
+    const bool isFragment = ReadFile(source / name).find(R"(fragment="true")") != std::string::npos;
+    return folder == "Kit" || folder == "Scenes" || isFragment ? "" : ".layout";
+  }
   if (name.extension() == ".csv" || name.extension() == ".json" || name.extension() == ".txt") return ".txt";
   return "";
 }
@@ -60,6 +66,8 @@ class Bakery {
   void Plan(const fs::path& name) {
     if (name.extension() == ".svg") {
       PlanSheet(name);
+    } else if (name.extension() == ".score") {
+      PlanScore(name);
     } else {
       mOutput.Put(name, ReadFile(mOptions.source / name));
     }
@@ -67,18 +75,24 @@ class Bakery {
 
   void PlanSheet(const fs::path& name) {
     std::vector<Picture> pictures = ReadPictures(mLibrary, mOptions.source / name);
-    std::erase_if(pictures, [&](const Picture& picture) { return !ClaimName(picture); });
+    std::erase_if(pictures, [&](const Picture& picture) { return !ClaimName(picture.name, picture.where); });
     const std::string sheetName = fs::path(name).replace_extension();
     mJobs.push_back([this, sheetName, pictures = std::move(pictures), &lines = mIndexLines[sheetName]] {
       lines = BakeSheet(sheetName, pictures, mCache, mOutput);
     });
   }
 
-  bool ClaimName(const Picture& picture) {
-    const auto [first, isNew] = mPictureSources.emplace(picture.name, picture.where);
-    if (!isNew) {
-      mErrors.push_back(fmt::format("{}: \"{}\" is already drawn at {}", picture.where, picture.name, first->second));
+  void PlanScore(const fs::path& name) {
+    for (Sound& sound : ReadScore(mOptions.source / name)) {
+      const fs::path file = name.parent_path() / (sound.name + ".wav");
+      if (!ClaimName(file, sound.where)) continue;
+      mJobs.push_back([this, file, sound = std::move(sound)] { mOutput.Put(file, BakeSound(sound, mCache)); });
     }
+  }
+
+  bool ClaimName(const std::string& name, const std::string& where) {
+    const auto [first, isNew] = mSourceOfName.emplace(name, where);
+    if (!isNew) mErrors.push_back(fmt::format("{}: \"{}\" already comes from {}", where, name, first->second));
     return isNew;
   }
 
@@ -96,7 +110,7 @@ class Bakery {
   void WriteResourceLists(const std::vector<fs::path>& sources) {
     std::map<fs::path, std::vector<std::string>> lists;
     for (const fs::path& name : sources) {
-      const std::string extension = ListedExtension(name);
+      const std::string extension = ListedExtension(mOptions.source, name);
       if (extension.empty()) continue;
       for (fs::path folder = name.parent_path(); !folder.empty(); folder = folder.parent_path()) {
         lists[folder].push_back(fs::path(name).replace_extension(extension));
@@ -114,7 +128,7 @@ class Bakery {
   /// The slow work, which runs on all processors.
   std::vector<std::function<void()>> mJobs;
   std::map<std::string, std::string> mIndexLines;
-  std::map<std::string, std::string> mPictureSources;
+  std::map<std::string, std::string> mSourceOfName;
   std::mutex mErrorsMutex;
   std::vector<std::string> mErrors;
 };
