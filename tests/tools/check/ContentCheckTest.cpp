@@ -1,0 +1,113 @@
+#include "tools/check/ContentCheck.h"
+
+#include <fstream>
+
+#include "engine/scene/Resources.h"
+#include "tests/support/GameTest.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+/// The shipped assets under a folder of our own, whose files win.
+class ContentCheckTest : public GameTest {
+ protected:
+  ContentCheckTest() {
+    options.resourceRoots = {mPlanted.Path(), options.resourceRoots.front()};
+    Start();
+  }
+
+  void Plant(const std::string& file, const std::string& text) {
+    std::filesystem::create_directories((mPlanted.Path() / file).parent_path());
+    std::ofstream(mPlanted.Path() / file) << text;
+  }
+
+  /// Changes one cell of a shipped table, in the row that begins with `key`.
+  void PlantCell(const std::string& table, const std::string& key, const std::string& column, const std::string& value) {
+    const std::string file = Report::TableFile(table);
+    std::filesystem::remove(mPlanted.Path() / file);
+    std::vector<std::string> lines = Utils::ParseList<std::string>(Resources::ReadFile(file).value(), '\n');
+    const auto names = Utils::Split(lines[1], ',');
+    const auto row = std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(key + ","); });
+    ASSERT_NE(row, lines.end());
+    auto cells = Utils::ParseList<std::string>(*row, ',');
+    cells.at(std::ranges::find(names, column) - names.begin()) = value;
+    *row = fmt::to_string(fmt::join(cells, ","));
+    Plant(file, fmt::to_string(fmt::join(lines, "\n")));
+  }
+
+  static std::vector<std::string> Findings(const std::vector<std::string>& topics) {
+    std::vector<std::string> lines;
+    for (const Finding& finding : ContentCheck::Run(topics)) lines.push_back(finding.ToString());
+    return lines;
+  }
+
+  TemporaryFolder mPlanted;
+};
+
+TEST_F(ContentCheckTest, TheShippedTablesAgreeWithEachOther) {
+  EXPECT_THAT(Findings({"constants", "items", "heroes", "chapters", "build", "guide", "tasks", "features", "ranking"}),
+              IsEmpty());
+}
+
+TEST_F(ContentCheckTest, NamesTheCellOfAPlantedMistake) {
+  const struct {
+    std::string topic, table, row, column, value, reason;
+  } mistakes[] = {
+      {"constants", "Config", "FishMaxTimes", "Value", "three", "not a valid number"},
+      {"constants", "Config", "TreasureLevelLuck", "Value", "1;2;3;4;", "not a valid number"},
+      {"constants", "Config", "ShopBoxQualityWeightRole", "Value", "5;5", "no hero of quality 1"},
+      {"constants", "Config", "ShopBoxRoleQualityFloors", "Value", "0;20", "can be empty"},
+      {"items", "Equip", "XL202", "SuitID", "Bamboo2", "no such set"},
+      {"heroes", "NeigongTalent", "101", "AttributeType", "101", "no effect on a hero"},
+      {"chapters", "Chapter", "3", "EnemyWavesHPkPower", "1;1", "needs at least"},
+      {"chapters", "Chapter", "3", "EquipDropQualityWeight", "0;0;0;0;0;0;1", "no random Sword of quality 7"},
+      {"chapters", "ChapterWave", "1_1", "Enemys", "gou1;dragon", "Enemy has no row \"dragon\""},
+      {"build", "ChapterLevelExp", "7", "Exp", "0", "above 0"},
+      {"guide", "GuideTask", "1", "NextTaskId", "1", "comes back"},
+      {"tasks", "Task", "daily1", "TaskType", "601", "never advances"},
+      {"features", "TreasureTree", "6", "LevelID", "0", "above every LevelIndex"},
+      {"ranking", "RankWave", "9", "TargetPower", "1", "above the row before"},
+      {"pictures", "Prop", "Gold", "Icon", "nugget", "no picture Common/Prop/nugget"},
+      {"skills", "Enemy", "gou1", "SkillList", "Bark", "no file Data/Skill/Skill_Bark.xml"},
+      {"templates", "Enemy", "gou1", "Mod", "EnemyPoodle", "no file Battle/Unit/EnemyPoodle.xml"},
+  };
+  for (const auto& mistake : mistakes) {
+    PlantCell(mistake.table, mistake.row, mistake.column, mistake.value);
+    const std::string place = fmt::format("CSV/{}.csv, row {}, column {}:", mistake.table, mistake.row, mistake.column);
+    EXPECT_THAT(Findings({mistake.topic}), Contains(AllOf(HasSubstr(place), HasSubstr(mistake.reason))));
+    std::filesystem::remove_all(mPlanted.Path() / "CSV");
+  }
+}
+
+TEST_F(ContentCheckTest, RejectsWhatTheLoaderLetsPass) {
+  Plant("CSV/Tips.csv", "");
+  Plant("CSV/NickName.csv", "-\nID,NickName\n-\n1,胖橘\n2,多了,一格\n");
+  Plant("CSV/Unlock.csv", "-\nId,UnlockChapter,UnlockWave\n-\n1,soon,0\n");
+  EXPECT_THAT(Findings({}), testing::ElementsAre(HasSubstr("Unlock.csv, row 4, column UnlockChapter"),
+                                                 HasSubstr("Tips.csv: the table is missing"),
+                                                 HasSubstr("NickName.csv, row 5: dropped")));
+}
+
+TEST_F(ContentCheckTest, FitsWaveScriptsToTheirEnemies) {
+  Plant("StreamingAssets/Trickle.json", R"({"WaveTypeId": "Boss", "ExecuteList": [
+    {"ExecuteType": "AppointEnemy", "EnemyList": [{"EnemyId": "1"}, {"EnemyId": 9}]}]})");
+  Plant("StreamingAssets/Swarm.json", "{");
+  const auto findings = Findings({"waves"});
+  EXPECT_THAT(findings, Contains(HasSubstr("row 1_1, column Enemys: has 2 entries but needs at least 9")));
+  EXPECT_THAT(findings, Contains(HasSubstr("row 1_1, column Enemys: a boss wave needs a boss")));
+  EXPECT_THAT(findings, Contains(HasSubstr("StreamingAssets/Swarm.json")));
+}
+
+TEST_F(ContentCheckTest, LoadsEveryLayout) {
+  Plant("UI/Sound.xml", "<Node/>");
+  Plant("UI/Broken.xml", "<Node><NoSuchTag/></Node>");
+  const auto findings = Findings({"layouts"});
+  EXPECT_THAT(findings, Contains(HasSubstr("UI/Broken.xml")));
+  EXPECT_THAT(findings, Not(Contains(HasSubstr("UI/Sound.xml"))));
+}
+
+}  // namespace
