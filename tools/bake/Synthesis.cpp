@@ -12,12 +12,14 @@ namespace bake {
 namespace {
 
 /// Change this whenever the same score would sound different, so that cached sounds are not reused.
-constexpr const char* kFormatVersion = "sound 1";
+constexpr const char* kFormatVersion = "sound 2";
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 /// Room for the last notes to ring out.
 constexpr double kTailSeconds = 3;
 constexpr float kSilence = 0.004f;
+/// The synthesiser's output is never quite zero.
+constexpr float kNoiseFloor = 1e-5f;
 constexpr double kFadeSeconds = 0.02;
 
 constexpr int kDrumBank = 128;
@@ -135,7 +137,7 @@ Samples PlaySweep(const Sweep& sweep, size_t frames) {
 /// Each layer is normalised first, so that gains compare alike whatever the instrument.
 void MixIn(Samples& mix, const Samples& layer, double gain) {
   const float peak = Peak(layer);
-  if (peak == 0) return;
+  if (peak < kNoiseFloor) return;
   for (size_t i = 0; i < mix.size(); ++i) mix[i] += static_cast<float>(layer[i] * gain / peak);
 }
 

@@ -203,6 +203,7 @@ void SendMail(const Mail& mail, Callback done) {
     return;
   }
   transfer.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  transfer.Set(CURLOPT_FORBID_REUSE, 1L);
   transfer.Set(CURLOPT_USERNAME, mail.from.c_str());
   transfer.Set(CURLOPT_PASSWORD, mail.password.c_str());
   transfer.Set(CURLOPT_MAIL_FROM, mail.from.c_str());
