@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <mutex>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -17,10 +19,25 @@ const Vec2 kScreenSize(Screen::kWidth, Screen::kHeight);
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
-/// Without a display SDL quietly picks a driver that shows nothing.
+constexpr const char* kNoDisplay = "there is no display to open a window on";
+
+bool NamesADisplay() {
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+}
+
+/// When the display cannot be reached, SDL quietly picks a driver that shows nothing.
 bool FellBackToNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// Unloading the GL driver leaks its globals, and loading it again for each run in a process is slow.
+void KeepDriverLoaded() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_LoadLibrary(nullptr);
+  });
 }
 
 Window::Size FitDesktop() {
@@ -51,7 +68,7 @@ void TranslateKey(const SDL_KeyboardEvent& key) {
 Window::Window() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
 }
 
 Window::~Window() {
@@ -61,8 +78,9 @@ Window::~Window() {
 }
 
 std::unique_ptr<Window> Window::Open(const std::string& title) {
+  if (!NamesADisplay()) throw std::runtime_error(kNoDisplay);
   std::unique_ptr<Window> window(new Window());
-  if (FellBackToNoDisplay()) throw std::runtime_error("there is no display to open a window on");
+  if (FellBackToNoDisplay()) throw std::runtime_error(kNoDisplay);
   window->Create(title, FitDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window->mWindow, kSmallestWindow.width, kSmallestWindow.height);
   SDL_GL_SetSwapInterval(1);
@@ -75,6 +93,7 @@ std::unique_ptr<Window> Window::OpenOffScreen(Size size) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody pumps its events, so a signal would be lost
   std::unique_ptr<Window> window(new Window());
   window->Create("", size, SDL_WINDOW_HIDDEN);
+  KeepDriverLoaded();
   SDL_GL_SetSwapInterval(0);
   return window;
 }
@@ -83,7 +102,8 @@ void Window::Create(const std::string& title, Size size, uint32_t flags) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                              flags | SDL_WINDOW_OPENGL);
