@@ -24,9 +24,8 @@ class BattleBulletObjectData : public BattleBaseObjectData {
   void Onhurt() { End(); }
   bool IsAlreadyAttack(const BattleBaseObjectData& unit) const;
 
-  /// Turns toward `target`, `turn` degrees off. A recipe that starts at its target moves there, `offset` off.
-  void AimAt(const BattleBaseObjectData& target, Vec2 offset, float turn = 0);
-  /// The same for the nearest enemy, if there is one.
+  /// Turns toward the nearest enemy, if there is one, `turn` degrees off. A recipe that starts at its target moves
+  /// there, `offset` off.
   void AimAtNearestEnemy(Vec2 offset, float turn = 0);
   /// The angle that the bullet's look is turned to.
   float LookAngle() const;
@@ -46,18 +45,22 @@ class BattleBulletObjectData : public BattleBaseObjectData {
   const CommonBulletConfig mCommonBulletConfig;
 
  private:
+  /// Runs a clock that comes due once a period, at most once a step and never in a pause.
+  static bool PassPeriod(float& clock, float period, float dt);
+
   void UpdateAI(float dt);
   void UpdateHoming(float dt);
   void FlyTo(Vec2 point, float dt);
   void UpdateStraight(float dt);
   void UpdateSurround(float dt);
-  float UpdateSurroundRange(float dt);
+  void UpdateSurroundRange(float dt);
 
   void UpdateDamage(float dt);
   void MakeDelayedHit();
   void AttackInRange();
   void AttackEnemy(BattleUnitObjectData& unit);
   void Explode() const;
+  bool HitsOnContact() const;
 
   void ContagionSelf();
   void SpreadTo(const BattleUnitObjectData& candidate, const CommonBulletConfig& placing);

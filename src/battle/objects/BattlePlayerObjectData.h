@@ -118,12 +118,14 @@ class BattlePlayerObjectData : public BattleUnitObjectData {
   void UpdateLineAttack(float step);
   void EnterLineState(BattleLineAttackState state);
   void BeginDash();
+  Vec2 LineStart() const;
   void UpdateDash(float step);
+  /// Tells whether the last point is reached.
   bool MoveAlongLine(float distance);
   void CountDashStep(float length);
   void SetShape(float shape);
   void StrikeEnemies();
-  void Strike(const BattleUnitPtr& enemy, float angle);
+  void Strike(BattleUnitObjectData& enemy, float angle);
   void StrikeBullets();
   void AddLineAttackUnit(const BattleUnitObjectData& enemy, float pos);
   void FinishLineAttack();

@@ -137,6 +137,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   int mAlreadyHaveTurretNum = 0;
   /// What is left of the hit-stop.
   float mStaticTime = 0;
+  /// Where the contact grid last saw its body.
+  Vec2 mFiledPos;
 
  protected:
   void CheckPosBoundary() override;
@@ -153,9 +155,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   BattleSkillPtr CreateSlot(const std::string& id);
   void StartAction(BattleSkillData& slot, TriggerData parameters);
 
-  float AttackTypeBonus(AttackType type) const;
-  float DamageReduction(const BattleUnitObjectData* attacker) const;
   void ShowHit(const BattleHurtData& hurt);
+  void MarkDead();
   void DieAsBoss();
   void DieAsEnemy();
   void DropRewards();

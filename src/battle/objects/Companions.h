@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "battle/objects/BattleEffectObjectData.h"
@@ -12,7 +13,7 @@ class BattleCompanionData : public BattleDoubleStepEffectData {
   void OnRemoved() override { mCreater = nullptr; }
 
   /// Seconds between volleys, the size and the damage rate, with the owner's bonuses.
-  float GetShootSpeed(float base) const { return base / Factor(mBonuses.attackSpeed); }
+  float GetShootSpeed(float base) const;
   float GetScale(float base) const { return Factor(mBonuses.scale) * base; }
   float GetDamageRate(float base) const { return Factor(mBonuses.damage) * base; }
 

@@ -52,8 +52,8 @@ class BattleSkillExecution : public BattleExecution {
   float BulletDirection() const;
   /// At the caster, at the trigger's target or at a fixed point, as the template says; without a recipe's offset.
   Vec2 BulletStartPos() const;
-  /// The two above with the caster's camp and a fresh hit at `GetDamageRate`. It names no creator.
-  BulletLaunch DefaultLaunch();
+  /// With `BulletDirection`, the caster's camp and a fresh hit at `GetDamageRate`. It names no creator.
+  BulletLaunch LaunchFrom(Vec2 position);
   BattleBulletObjectData& Fire(CommonBulletConfig recipe, BulletLaunch launch) const;
   /// Fires a recipe as it was written, from `origin` plus its offset: with creator, aim and the mark on the ground.
   BattleBulletObjectData& FireAsAuthored(const CommonBulletConfig& recipe, Vec2 origin);
@@ -63,7 +63,8 @@ class BattleSkillExecution : public BattleExecution {
 
  private:
   void EnterState(BattleBaseSkillState state);
-  void UpdateWindUp(float dt);
+  void UpdateWindUp();
+  void ReportMissing(const char* parameter) const;
 
   float mStateTimer = 0;
   bool isAlreadySetAnim = false;

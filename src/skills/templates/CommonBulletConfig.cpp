@@ -1,0 +1,87 @@
+#include "skills/templates/CommonBulletConfig.h"
+
+void StartOffsetConfig::Describe(Schema<StartOffsetConfig>& s) {
+  s.Field("mIsFixX", &StartOffsetConfig::mIsFixX);
+  s.Field("mOffsetX", &StartOffsetConfig::mOffsetX);
+  s.Field("mOffsetXRange", &StartOffsetConfig::mOffsetXRange);
+  s.Field("mIsFixY", &StartOffsetConfig::mIsFixY);
+  s.Field("mOffsetY", &StartOffsetConfig::mOffsetY);
+  s.Field("mOffsetYRange", &StartOffsetConfig::mOffsetYRange);
+}
+
+void CommonBulletConfig::Describe(Schema<CommonBulletConfig>& s) {
+  s.Base<StartOffsetConfig>();
+  s.Field("mDelayTime", &CommonBulletConfig::mDelayTime);
+  s.Field("mDurationTime", &CommonBulletConfig::mDurationTime);
+  s.Field("mIsRandomStartDir", &CommonBulletConfig::mIsRandomStartDir);
+  s.Field("mStartDirRange", &CommonBulletConfig::mStartDirRange);
+  s.Field("mStartDir", &CommonBulletConfig::mStartDir);
+  s.Field("mIsAutoAimTarget", &CommonBulletConfig::mIsAutoAimTarget);
+  s.Field("mIsStartPosByAimTarget", &CommonBulletConfig::mIsStartPosByAimTarget);
+  s.Field("mStartSpeed", &CommonBulletConfig::mStartSpeed);
+  s.Field("mIsHaveAcceleration", &CommonBulletConfig::mIsHaveAcceleration);
+  s.Field("mAccelerationX", &CommonBulletConfig::mAccelerationX);
+  s.Field("mAccelerationY", &CommonBulletConfig::mAccelerationY);
+  s.Field("mIsAppointTargetEnemy", &CommonBulletConfig::mIsAppointTargetEnemy);
+  s.Field("mIsMoveToTargetPos", &CommonBulletConfig::mIsMoveToTargetPos);
+  s.Field("mTargetPos", &CommonBulletConfig::mTargetPos);
+  s.Field("mIsDelayAim", &CommonBulletConfig::mIsDelayAim);
+  s.Field("mDelayAimTimer", &CommonBulletConfig::mDelayAimTimer);
+  s.Field("mIsBoomerangMode", &CommonBulletConfig::mIsBoomerangMode);
+  s.Field("mBoomerangSpeed", &CommonBulletConfig::mBoomerangSpeed);
+  s.Field("mBoomerangSelfRotation", &CommonBulletConfig::mBoomerangSelfRotation);
+  s.Field("mIsDestroyWithCreater", &CommonBulletConfig::mIsDestroyWithCreater);
+  s.Field("mIsSurroundMode", &CommonBulletConfig::mIsSurroundMode);
+  s.Field("mSurroundStartDir", &CommonBulletConfig::mSurroundStartDir);
+  s.Field("mSurroundSpeedDir", &CommonBulletConfig::mSurroundSpeedDir);
+  s.Field("mSurroundRange", &CommonBulletConfig::mSurroundRange);
+  s.Field("mIsChangeRange", &CommonBulletConfig::mIsChangeRange);
+  s.Field("mChangeRangeLimit", &CommonBulletConfig::mChangeRangeLimit);
+  s.Field("mChangeRangeSpeed", &CommonBulletConfig::mChangeRangeSpeed);
+  s.Field("mIsSurroundSelfRotation", &CommonBulletConfig::mIsSurroundSelfRotation);
+  s.Field("mSurroundSelfRotation", &CommonBulletConfig::mSurroundSelfRotation);
+  s.Field("mIsChangeRotationBySpeedDir", &CommonBulletConfig::mIsChangeRotationBySpeedDir);
+  s.Field("mIsSelfSurround", &CommonBulletConfig::mIsSelfSurround);
+  s.Field("mSelfSurroundSpeedDir", &CommonBulletConfig::mSelfSurroundSpeedDir);
+  s.Field("mSelfSurroundRange", &CommonBulletConfig::mSelfSurroundRange);
+  s.Field("mSelfSurroundNum", &CommonBulletConfig::mSelfSurroundNum);
+  s.Field("mSelfSurroundStartDir", &CommonBulletConfig::mSelfSurroundStartDir);
+  s.Field("mBulletDamageType", &CommonBulletConfig::mBulletDamageType);
+  s.Field("mDelayDamageTime", &CommonBulletConfig::mDelayDamageTime);
+  s.Field("mIntervalDamageTime", &CommonBulletConfig::mIntervalDamageTime);
+  s.Field("mBulletTriggerProbability", &CommonBulletConfig::mBulletTriggerProbability);
+  s.Field("mBulletCanAttackEnemyNum", &CommonBulletConfig::mBulletCanAttackEnemyNum);
+  s.Field("mCanAttackRepeatEnemy", &CommonBulletConfig::mCanAttackRepeatEnemy);
+  s.Field("mCollisionRange", &CommonBulletConfig::mCollisionRange);
+  s.Field("mImmuneLineAttack", &CommonBulletConfig::mImmuneLineAttack);
+  s.Field("mIsContagionMode", &CommonBulletConfig::mIsContagionMode);
+  s.Field("mCanContagionMaxNum", &CommonBulletConfig::mCanContagionMaxNum);
+  s.Field("mContagionTargetNum", &CommonBulletConfig::mContagionTargetNum);
+  s.Field("mContagionProbability", &CommonBulletConfig::mContagionProbability);
+  s.Field("mContagionRange", &CommonBulletConfig::mContagionRange);
+  s.Field("mCanContagionMinNum", &CommonBulletConfig::mCanContagionMinNum);
+  s.Field("mContagionDivisionProbability", &CommonBulletConfig::mContagionDivisionProbability);
+  s.Field("mIsUseTriggerBullets", &CommonBulletConfig::mIsUseTriggerBullets);
+  s.Field("mTriggerBulletsType", &CommonBulletConfig::mTriggerBulletsType);
+  s.Field("mTriggerBulletsIntervalTime", &CommonBulletConfig::mTriggerBulletsIntervalTime);
+  s.Field("mTriggerBulletsProbability", &CommonBulletConfig::mTriggerBulletsProbability);
+  s.Field("mBullets", &CommonBulletConfig::mBullets);
+  s.Field("mAdditionalDamageRate", &CommonBulletConfig::mAdditionalDamageRate);
+  s.Field("mIsChainMode", &CommonBulletConfig::mIsChainMode);
+  s.Optional("mBulletRes", &CommonBulletConfig::mBulletRes);
+  s.Field("mBulletScale", &CommonBulletConfig::mBulletScale);
+  s.Optional("mBoomRes", &CommonBulletConfig::mBoomRes);
+  s.Field("mBoomScale", &CommonBulletConfig::mBoomScale);
+  s.Field("mIsResRotate", &CommonBulletConfig::mIsResRotate);
+  s.Field("mBattleObjectHierarchyType", &CommonBulletConfig::mBattleObjectHierarchyType);
+  s.Field("mIsUseYinYang", &CommonBulletConfig::mIsUseYinYang);
+  s.Optional("mBulletYinRes", &CommonBulletConfig::mBulletYinRes);
+  s.Optional("mBulletYangRes", &CommonBulletConfig::mBulletYangRes);
+  s.Optional("mSpecialBulletRes", &CommonBulletConfig::mSpecialBulletRes);
+  s.Optional("mSpecialBoomRes", &CommonBulletConfig::mSpecialBoomRes);
+  s.Field("mIsTarget", &CommonBulletConfig::mIsTarget);
+  s.Field("mMoveLen", &CommonBulletConfig::mMoveLen);
+  s.Field("mScale", &CommonBulletConfig::mScale);
+  s.Field("mBoomAngleByBullet", &CommonBulletConfig::mBoomAngleByBullet);
+  s.Field("mIsSpecialRes", &CommonBulletConfig::mIsSpecialRes);
+}
