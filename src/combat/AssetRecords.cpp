@@ -23,9 +23,7 @@ void EffectConfig::Describe(Schema<EffectConfig>& s) {
   s.Optional("EffectRes", &EffectConfig::EffectRes);
 }
 
-void UnitAIDataConfig::Describe(Schema<UnitAIDataConfig>& s) {
-  s.Field("Enable", &UnitAIDataConfig::Enable);
-}
+void UnitAIDataConfig::Describe(Schema<UnitAIDataConfig>& s) { s.Field("Enable", &UnitAIDataConfig::Enable); }
 
 void BuffExpandAbilityConfigBase::Describe(Schema<BuffExpandAbilityConfigBase>& s) {
   s.Field("mTriggerIntervalTime", &BuffExpandAbilityConfigBase::mTriggerIntervalTime);

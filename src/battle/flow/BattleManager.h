@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/objects/BattleTypes.h"
+#include "battle/objects/FighterGrid.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
@@ -205,9 +206,10 @@ class BattleManager {
   BattleUnitPtr mBossData;
   /// All objects, in order of registration.
   std::vector<BattleObjectPtr> mBattleObjectList;
-  /// The next key of a skill slot, and of a bullet's view.
+  /// Where the enemies stand, for the bullets to test only those nearby.
+  FighterGrid mEnemyGrid;
+  /// The next key of a skill slot.
   int uniqueSkillKey = 1;
-  int uniqueTestKey = 1;
   /// The points of the line being drawn or run.
   std::vector<Vec3> mLineMsg;
 

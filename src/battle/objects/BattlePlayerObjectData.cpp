@@ -2,9 +2,9 @@
 
 #include "battle/objects/BattlePlayerObjectData.h"
 
+#include "battle/flow/BattleConfigData.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/objects/BattleSkillData.h"
-#include "battle/scene/BattleConfigData.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "data/Constant.h"

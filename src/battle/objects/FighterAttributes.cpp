@@ -1,6 +1,7 @@
 // The changes of a fighter's attributes that have rules of their own.
 
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/BattlefieldEffectData.h"
 #include "battle/objects/BattleMath.h"
 #include "battle/objects/BattleUnitObjectData.h"
 #include "data/tables/BattleTables.h"
@@ -29,9 +30,9 @@ void BattleUnitObjectData::ApplyAttributeChanges(std::string_view codes, std::st
 }
 
 void BattleUnitObjectData::DealAllBattlefielsEffect() {
-  for (const BattlefieldEffectData& effect : BattleManager::Instance->mBattlefieldEffectDataList) {
-    if (effect.mBattlefieldEffectType != BattlefieldEffectType::UnitEffect || effect.mCampType != mCampType) continue;
-    if (const Static_BattlefieldEffect_t* row = effect.StaticData()) DealBattlefielsEffect(*row);
+  for (const auto& effect : BattleManager::Instance->mBattlefieldEffectDataList) {
+    if (effect->mBattlefieldEffectType != BattlefieldEffectType::UnitEffect || effect->mCampType != mCampType) continue;
+    if (const Static_BattlefieldEffect_t* row = effect->StaticData()) DealBattlefielsEffect(*row);
   }
 }
 

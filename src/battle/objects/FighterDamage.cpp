@@ -1,6 +1,7 @@
 // Making a hit, taking one, and dying of it.
 
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/BattleWaveData.h"
 #include "battle/objects/BattleMath.h"
 #include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/scene/BattleScene.h"
@@ -10,9 +11,6 @@
 #include "util/RandomHelper.h"
 
 namespace {
-
-/// The tutorial's straw dummy, which leaves nothing behind.
-constexpr char kDummyId[] = "pu101";
 
 /// One attribute for each rank of enemy.
 struct ByRank {
@@ -71,7 +69,8 @@ BattleHurtPtr BattleUnitObjectData::GetBattleHurtData(float damageRate, const Hi
   auto hurt = std::make_shared<BattleHurtData>();
   hurt->mAttacker = SharedFighter();
   hurt->mDamage = std::ceil(damageRate * Attribute(AttributeType::Attack));
-  hurt->mIsCrit = Attribute(AttributeType::CritProbability) * kChanceScale >= RandomHelper::RandomRange(0, kChanceScale);
+  hurt->mIsCrit =
+      Attribute(AttributeType::CritProbability) * kChanceScale >= RandomHelper::RandomRange(0, kChanceScale);
   if (hurt->mIsCrit) hurt->mDamage = std::ceil(hurt->mDamage * (1 + Attribute(AttributeType::CritDamageAddition)));
   return hurt;
 }
@@ -136,7 +135,7 @@ void BattleUnitObjectData::DieAsBoss() {
 
 void BattleUnitObjectData::DieAsEnemy() {
   BattleManager& battle = *BattleManager::Instance;
-  if (mUnitId != kDummyId) DropRewards();
+  if (mUnitId != BattleManager::kGuideEnemyId) DropRewards();
   GameFunction::ExecTaskEvent(TaskType::KillMonsterOnce, 1);
   battle.UpdateGuideTaskProccess(GuideTaskType::KILL_ENEMY, 1, false);
   ++battle.mCurWaveAlreadyKillEnemyNum;
@@ -145,12 +144,12 @@ void BattleUnitObjectData::DieAsEnemy() {
 void BattleUnitObjectData::DropRewards() {
   BattleManager& battle = *BattleManager::Instance;
   battle.EnemyDropMysticalTreasureData(mEnemyType, Pos());
-  if (!battle.IsFirstTutorialWave()) {
+  if (!battle.IsTutorial() || battle.mCurWave != 1) {
     battle.EnemyDropExp(Pos());
     battle.EnemyDrop(mEnemyType, Pos());
     return;
   }
   // The lesson on experience has a single orb, from the last enemy to fall.
   const BattleWaveData* wave = battle.GetCurWaveData();
-  if (wave && wave->IsAllExecutionFinish() && battle.GetNotDeadBattleEnemyNum() == 0) battle.EnemyDropExpGuide(Pos());
+  if (wave && wave->IsAllExecuteFinish() && battle.GetNotDeadBattleEnemyNum() == 0) battle.EnemyDropExpGuide(Pos());
 }

@@ -39,5 +39,6 @@ void FighterGrid::File(const std::vector<BattleUnitPtr>& fighters) {
       std::partial_sum(bands->begin(), bands->end(), bands->begin(), std::bit_or());
     }
   }
+  mFiledCount = fighters.size();
   mIsStale = false;
 }

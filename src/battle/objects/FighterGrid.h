@@ -14,14 +14,14 @@
 /// box fall out of a few word operations. Fighters are filed anew only once one has strayed from where it was filed.
 class FighterGrid {
  public:
-  /// The list has gained or lost a fighter.
+  /// A fighter has joined the list.
   void Invalidate() { mIsStale = true; }
   void NoteMove(const BattleUnitObjectData& fighter);
 
   /// Visits, in list order, all whose bodies lie within `range` of `centre`, and some that lie a little beyond.
   template <class Visit>
   void ForEachNear(const std::vector<BattleUnitPtr>& fighters, Vec2 centre, float range, Visit visit) {
-    if (mIsStale) File(fighters);
+    if (mIsStale || fighters.size() != mFiledCount) File(fighters);
     const Span columns = SpanAround(centre.x, range);
     const Span rows = SpanAround(centre.y, range);
     for (size_t block = 0; block < mBlocks.size(); ++block) {
@@ -56,5 +56,6 @@ class FighterGrid {
   void File(const std::vector<BattleUnitPtr>& fighters);
 
   std::vector<Block> mBlocks;
+  size_t mFiledCount = 0;
   bool mIsStale = true;
 };

@@ -1,9 +1,9 @@
 #include "battle/objects/PickUps.h"
 
+#include "battle/flow/BattleConfigData.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/objects/BattleMath.h"
 #include "battle/objects/BattlePlayerObjectData.h"
-#include "battle/scene/BattleConfigData.h"
 #include "battle/scene/BattleScene.h"
 #include "data/Constant.h"
 #include "data/tables/ChapterTables.h"

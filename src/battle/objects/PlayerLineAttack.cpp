@@ -1,12 +1,12 @@
 // What the hero does with a drawn line: the dash along it, or the ace.
 
+#include "battle/flow/BattleConfigData.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/objects/BattleBulletObjectData.h"
 #include "battle/objects/BattleMath.h"
 #include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/objects/BattleSkillData.h"
 #include "battle/objects/GeometryManager.h"
-#include "battle/scene/BattleConfigData.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleShowInfoManager.h"
 #include "battle/views/BattleBaseObjectUnit.h"
@@ -156,7 +156,8 @@ void BattlePlayerObjectData::StrikeEnemies() {
 
 void BattlePlayerObjectData::Strike(BattleUnitObjectData& enemy, float angle) {
   BattleScene& scene = *BattleManager::Instance->mScene;
-  for (const char* effect : {"HitLine", "HitCircular"}) ShowEffect(effect, {.position = enemy.BodyPos(), .angle = angle});
+  for (const char* effect : {"HitLine", "HitCircular"})
+    ShowEffect(effect, {.position = enemy.BodyPos(), .angle = angle});
   scene.StartStatic();
   scene.StartShake();
 
@@ -200,10 +201,11 @@ void BattlePlayerObjectData::AddLineAttackUnit(const BattleUnitObjectData& enemy
 void BattlePlayerObjectData::FinishLineAttack() {
   BattleManager& battle = *BattleManager::Instance;
   ReturnToIdle();
-  mEventComponent.TriggerEvent(EventTriggerBaseType::LineAttackEnd, {.MoveDir = mLastLineMoveDir,
-                                                                     .AlreadyMoveLineDis = mAlreadyMoveLineDis,
-                                                                     .StartPos = LineStart(),
-                                                                     .NearestEnemy = battle.GetOnePlayerNearestEnemy()});
+  mEventComponent.TriggerEvent(EventTriggerBaseType::LineAttackEnd,
+                               {.MoveDir = mLastLineMoveDir,
+                                .AlreadyMoveLineDis = mAlreadyMoveLineDis,
+                                .StartPos = LineStart(),
+                                .NearestEnemy = battle.GetOnePlayerNearestEnemy()});
   SetShape(1);
   battle.UpdateGuideTaskProccess(GuideTaskType::ONE_LINE_ATTACK_KILL_ENEMY, mLineAttackKillNum, true);
   BattleShowInfoManager::Instance->DisappearHitPaintNum();
@@ -235,7 +237,8 @@ void BattlePlayerObjectData::UpdateAce(float step) {
       if (mAceTimer >= kAceBannerTime) mAceState = BattleAceState::Release;
       break;
     case BattleAceState::Release:
-      AddBattleExecution(mAceSkill->CreateExecution(std::make_shared<TriggerData>(TriggerData{.MoveDir = mAceLastDir})));
+      AddBattleExecution(
+          mAceSkill->CreateExecution(std::make_shared<TriggerData>(TriggerData{.MoveDir = mAceLastDir})));
       EndAce();
       break;
   }

@@ -39,7 +39,7 @@ Cloud Resample(std::span<const Vec2> stroke, float length) {
 /// False for a cloud without extent.
 bool Normalise(Cloud& cloud) {
   Rect bounds{cloud.front(), cloud.front()};
-  for (const Vec2 point : cloud) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  for (const Vec2& point : cloud) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   const float extent = std::max(bounds.Width(), bounds.Height());
   if (extent <= 0) return false;
   const Vec2 centre = std::accumulate(cloud.begin(), cloud.end(), Vec2()) / float{Gesture::kPointCount};

@@ -9,8 +9,8 @@
 
 class Animator;
 class Drawable;
+class MotionSpeed;
 class ObjectPoolData;
-class SkeletonAnimation;
 
 /// The view of a battle object: it shows its model in the scene, frame by frame. As it stands it is the view of a
 /// fighter, whose death and entrance it also plays out.
@@ -49,15 +49,15 @@ class BattleBaseObjectUnit {
   void StartHpBarAppear() { mHpBar.Appear(); }
   void StartHpBarDisappear() { mHpBar.Disappear(); }
   /// The streak behind the dashing hero.
-  void StartParticleSystem();
-  void EndParticleSystem();
+  void StartParticleSystem() { EmitDashTrail(true); }
+  void EndParticleSystem() { EmitDashTrail(false); }
   void Talk(const std::string& text, float waitTime);
 
   /// A boss's entrance: it waits unseen, then comes.
   void WaitComing();
   void StartComing();
   /// Lets a fallen boss, frozen until now, fade away.
-  void StartBossDeadAnim();
+  void StartBossDeadAnim() { StartDeadAnim(); }
   void ReBirth();
 
   BattleObjectPtr mBaseObjectData;
@@ -65,15 +65,13 @@ class BattleBaseObjectUnit {
   /// Null for an object that did not come from the pool.
   ObjectPoolData* mObjectPoolData = nullptr;
   bool mNeedDestroy = false;
-  /// Null for all but fighters.
+  /// Both are null for all but fighters.
   Ref<BattleUnitConfig> mBattleUnitConfig;
   Ref<Animator> mAnimator;
 
  protected:
   /// Takes an object from the scene's pool and puts it under the battle root. `look` may be null for a resource path.
   Node* TakeFromPool(const std::string& key, Node* look, float scale);
-  /// Starts over whatever moves by itself on a pooled object.
-  void RestartMotion();
   /// Whether the object is to be seen while its model lives.
   virtual bool IsShown() const { return true; }
 
@@ -81,30 +79,30 @@ class BattleBaseObjectUnit {
   enum class ComingStep { Begin, Arrive, Pose, Finish };
 
   void BindObject(Node* obj);
+  void BindFighter();
   void Unpair();
-  Material* BodyMaterial() const;
   void UpdatePos();
   void UpdateAnimSpeed();
   void UpdateFacing();
   void UpdateGauges(float dt);
   void UpdateRing();
+  void EmitDashTrail(bool on);
 
-  /// False when a death has taken the frame over.
-  bool UpdateFighter(float dt);
+  void UpdateFighter(float dt);
   void StartDeadAnim();
   void StartStaticAnim();
   void UpdateDeadAnim(float dt);
   void StartHitFlyAnim();
   void UpdateHitFlyAnim(float dt);
-  void ShowSmoke(bool shown);
 
   void UpdateComing(float dt);
-  void UpdateArrival(float dt);
-  void Land(float y);
+  /// Tells whether it has arrived.
+  bool UpdateArrival(float dt);
 
   /// The model, if it is a fighter.
   BattleUnitObjectData* mFighter = nullptr;
-  Ref<SkeletonAnimation> mSkeletalAnimation;
+  Ref<MotionSpeed> mMotionSpeed;
+  /// What draws a fighter's body.
   Ref<Drawable> mRenderer;
   float mNeedAppearTimer = 0;
   Vec3 mBeforeHideScale{1, 1, 1};
@@ -115,7 +113,6 @@ class BattleBaseObjectUnit {
   float mDeadStateTimer = 0;
   bool mIsAlreadyCreateDeadAnim = false;
   float mHitFlyTimer = 0;
-  float mHitFlyAngle = 0;
   float mHitFlyDir = 0;
   ComingStep mComingState = ComingStep::Begin;
   float mComingTimer = 0;

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "battle/objects/BattleBulletObjectData.h"
+#include "battle/objects/Spawning.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 
 /// The view of a bullet. `LaunchBullet` makes one and adds it to the scene.
 class BattleBulletObjectUnit : public BattleBaseObjectUnit {
  public:
   /// Completes the recipe from the template's defaults, then makes and registers the model and takes a scene object.
-  void InitByConfig(CommonBulletConfig recipe, std::shared_ptr<const SkillConfig_Common> skill, float dir,
-                    std::optional<Vec2> moveTargetPos);
+  void InitByConfig(CommonBulletConfig recipe, std::shared_ptr<const SkillConfig_Common> skill, BulletLaunch launch);
   void BattleUpdate(float dt) override;
 
   BattleBulletObjectData& Bullet() const { return static_cast<BattleBulletObjectData&>(*mBaseObjectData); }

@@ -3,10 +3,11 @@
 #include "engine/core/Component.h"
 
 class Animator;
-class CanvasGroup;
+class Group;
 class Image;
 class SkeletonSkinAnimatorController;
 class Text;
+class Trail;
 
 /// On the root of every fighter's template: where its body is, and the parts that its view drives.
 class BattleUnitConfig : public Component {
@@ -15,13 +16,15 @@ class BattleUnitConfig : public Component {
 
   /// From the feet to the middle of the body.
   Vec2 mBodyCenterPos;
+  /// Holds the bars and the speech bubble, which must not be mirrored with the body.
+  Ref<Node> mUprightObject;
 
   bool mNeedPaintHp = true;
   Ref<Node> mHpBarObject;
   /// The fill, and the lighter one that trails behind it.
   Ref<Image> mHpBarValue1;
   Ref<Image> mHpBarValue2;
-  Ref<CanvasGroup> mHpBarAlphaGroup;
+  Ref<Group> mHpBarAlphaGroup;
   Vec2 mHpBarPaintPos;
 
   bool mNeedPaintMp = false;
@@ -39,7 +42,7 @@ class BattleUnitConfig : public Component {
   Ref<Node> mAceTriangleObject;
 
   Ref<Node> mTalkObject;
-  Ref<CanvasGroup> mTalkAlphaGroup;
+  Ref<Group> mTalkAlphaGroup;
   Ref<Text> mTextTalk;
 
   /// A second animator, driven in step with the model's.
@@ -47,4 +50,6 @@ class BattleUnitConfig : public Component {
   Ref<SkeletonSkinAnimatorController> mSkeletonSkinAnimatorController;
   /// The trail of a fighter that is sent flying.
   Ref<Node> mSmokeObject;
+  /// The streak behind the dashing hero.
+  Ref<Trail> mDashTrail;
 };

@@ -21,8 +21,8 @@ class FighterHpBar {
   float UpdateFade(float dt);
 
   Phase mPhase = Phase::Hidden;
+  /// The time spent in that phase.
   float mHpPaintTimer = 0;
-  float mHpLeftPaintTimer = 0;
   /// The value that trails behind the real HP.
   float mCurPaintHp = 0;
 };

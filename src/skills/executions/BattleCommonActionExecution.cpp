@@ -22,7 +22,8 @@ class BattleCommonActionExecution : public BattleSkillExecution {
   }
 
   float LungeDirection() const {
-    if (Config().mIsTrackPlayer) return DirectionTo(mCreater->BodyPos(), BattleManager::Instance->mPlayerData->BodyPos());
+    if (Config().mIsTrackPlayer)
+      return DirectionTo(mCreater->BodyPos(), BattleManager::Instance->mPlayerData->BodyPos());
     return Config().mIsMoveDirWithCreater ? TriggerDirection(Config().mMoveDir) : Config().mMoveDir;
   }
 

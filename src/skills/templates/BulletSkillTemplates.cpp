@@ -16,7 +16,10 @@ void SkillConfig_ContagionSystem::Describe(Schema<SkillConfig_ContagionSystem>& 
 }
 
 std::string BurstSkillConfig::FindFault() const {
-  return mBullets.empty() ? "it has no bullet recipe" : SkillConfig_Common::FindFault();
+  if (mBullets.empty()) return "it has no bullet recipe";
+  const bool needsCreator = mBullets.front().mIsSurroundMode || mBullets.front().mIsDestroyWithCreater;
+  if (needsCreator && !NamesCreator()) return "its bullets depend on a creator that it does not give them";
+  return SkillConfig_Common::FindFault();
 }
 
 std::string CompoundSkillConfig::FindFault() const {

@@ -8,6 +8,8 @@
 struct BurstSkillConfig : SkillConfig_Common {
   using SkillConfig_Common::SkillConfig_Common;
   std::string FindFault() const override;
+  /// Whether its bullets know their caster, and so can orbit it or end with it.
+  virtual bool NamesCreator() const { return false; }
 };
 
 /// A burst whose bullets each carry a copy of the first recipe's first follow-up.
@@ -31,6 +33,7 @@ struct SkillConfig_ShanowMagic : SkillConfig_Common {
 struct SkillConfig_ContagionSystem : BurstSkillConfig {
   static void Describe(Schema<SkillConfig_ContagionSystem>& s);
   SkillConfig_ContagionSystem() : BurstSkillConfig("传染体系技能配置") {}
+  bool NamesCreator() const override { return true; }
 
   int mCanContagionMinNumByLevel = 0;
   FormulaType mCanContagionMinNumFormulaType = FormulaType::None;
@@ -38,6 +41,7 @@ struct SkillConfig_ContagionSystem : BurstSkillConfig {
 
 struct SkillConfig_SurroundSystem : BurstSkillConfig {
   SkillConfig_SurroundSystem() : BurstSkillConfig("环绕系统技能配置") {}
+  bool NamesCreator() const override { return true; }
 };
 struct SkillConfig_BianPao : BurstSkillConfig {
   SkillConfig_BianPao() : BurstSkillConfig("鞭炮技能配置") {}
@@ -101,6 +105,7 @@ struct SkillConfig_ThunderSystemLeiTing : CompoundSkillConfig {
 };
 struct SkillConfig_BladeSystemBurst : BurstSkillConfig {
   SkillConfig_BladeSystemBurst() : BurstSkillConfig("刃系爆裂刃技能配置") {}
+  bool NamesCreator() const override { return true; }
 };
 struct SkillConfig_BladeSystemScatter : BurstSkillConfig {
   SkillConfig_BladeSystemScatter() : BurstSkillConfig("刃系散刃技能配置") {}

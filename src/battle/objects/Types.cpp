@@ -1,0 +1,7 @@
+#include "battle/objects/GeometryManager.h"
+
+namespace {
+
+const RegisterTypes<GeometryManager> kTypes;
+
+}  // namespace

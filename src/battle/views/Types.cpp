@@ -1,0 +1,7 @@
+#include "battle/views/BattleUnitConfig.h"
+
+namespace {
+
+const RegisterTypes<BattleUnitConfig> kTypes;
+
+}  // namespace
