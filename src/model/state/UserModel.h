@@ -197,4 +197,8 @@ class UserModel : public DataModel, public IMessageHandler {
   int64_t NewUID() const;
   void ResetShopOnHookBox();
   void CheckBattlePassSeason();
+  /// Gives every charged shop box all its free charges.
+  void FillShopBoxes();
+  void HideAdsBox();
+  void ResetRankRefreshTimes();
 };
