@@ -6,7 +6,7 @@
 #include "model/state/ListHelpers.h"
 #include "model/state/UserModel.h"
 #include "services/analytics/DataAnalyticsManager.h"
-#include "ui/ShowFinishedEffectComponent.h"
+#include "ui/overlays/ShowFinishedEffectComponent.h"
 #include "util/Utils.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "ui/CustomBehaviour.h"
@@ -30,17 +29,14 @@ class WorldTimeManager : public CustomBehaviour, public IMessageHandler {
 
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   class Cycle;
 
-  void ThreadTimeout();
-  void AcceptOffset(int64_t offset);
+  void AcceptTime(int64_t networkNow);
 
   bool mWorldTimeValid = false;
   int64_t mOffsetTime = 0;
-  int64_t mTimeoutAction = -1;
-  /// The running cycle, shared with its query threads; none between cycles.
-  std::shared_ptr<Cycle> mCycle;
+  bool mIsQuerying = false;
+  bool mIsRetryOffered = false;
 };

@@ -1,0 +1,25 @@
+#include "app/InitializerComponent.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Scenes.h"
+#include "ui/DialogManager.h"
+#include "ui/overlays/PopComponent.h"
+
+namespace {
+
+constexpr const char* kQuitQuestion = "是否退出游戏？";
+
+}  // namespace
+
+void InitializerComponent::OnStart() {
+  if (!Application::IsDebugBuild()) Log::SetEnabled(false);
+  Scenes::Keep(GetNode());
+}
+
+void InitializerComponent::OnUpdate() {
+  if (!Input::WasBackPressed()) return;
+  // There is one pop-up, and whoever put another message on it is waiting for the answer.
+  if (PopComponent::Instance->IsShowing() && PopComponent::Instance->Message() != kQuitQuestion) return;
+  DialogManager::Instance->AddPopDialog(kQuitQuestion, Application::Quit, [] {});
+}
