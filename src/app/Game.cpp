@@ -1,9 +1,10 @@
 #include "app/Game.h"
 
+#include "app/StartScene.h"
 #include "engine/scene/Scenes.h"
 
 Game::Game(const GameOptions& options) : Engine(options) {
   if (options.scene.empty()) return;
   Scenes::Load(options.scene);
-  // PENDING: StartScene::Initialize(), the load hook.
+  StartScene::Initialize();
 }

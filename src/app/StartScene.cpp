@@ -64,8 +64,12 @@ void StartScene::Initialize() {
   if (launched.starts_with("Test")) Instance->EnterScene = launched;
 }
 
-void StartScene::OnStart() {
+void StartScene::OnCreate() {
+  Instance = this;
   Scenes::Keep(GetNode());
+}
+
+void StartScene::OnStart() {
   LoadingComponent::Instance->Show();
   StartRoutine(StartInit());
 }

@@ -18,7 +18,7 @@ class StartScene : public Component {
   /// Enters the tutorial battle for a new player, else the home screen.
   void EntryGame();
 
-  void OnCreate() override { Instance = this; }
+  void OnCreate() override;
   void OnStart() override;
 
  private:

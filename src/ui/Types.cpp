@@ -7,11 +7,12 @@
 #include "ui/overlays/PopComponent.h"
 #include "ui/overlays/ShowFinishedEffectComponent.h"
 #include "ui/overlays/TipComponent.h"
+#include "ui/overlays/TransitionScene.h"
 
 namespace {
 
 const RegisterTypes<AudioManager, BaseDialog, CommonEvent, DebugInfo, DialogActionComponent, DialogManager,
-                    LoadingCricleComponent, PopComponent, ShowFinishedEffectComponent, TipComponent>
+                    LoadingCricleComponent, PopComponent, ShowFinishedEffectComponent, TipComponent, TransitionScene>
     kTypes;
 
 }  // namespace

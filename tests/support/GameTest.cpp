@@ -15,3 +15,8 @@ void GameTest::Launch(const std::string& scene) {
   Start();
   Step();
 }
+
+void GameTest::StartUp() {
+  Launch("StartScene");
+  Run("until button enterGame");
+}

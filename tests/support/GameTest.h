@@ -19,6 +19,9 @@ class GameTest : public testing::Test, public Driver {
   /// Starts afresh on the same data folder, with this launch scene, and runs the first frame.
   void Launch(const std::string& scene);
 
+  /// Starts afresh on the same data folder and plays the start-up to the enter button.
+  void StartUp();
+
   /// A component on a new node of its own.
   template <class T>
   static T* Spawn(Node* parent = nullptr) {
