@@ -1,6 +1,7 @@
 #include "engine/platform/Store.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -8,7 +9,10 @@
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
