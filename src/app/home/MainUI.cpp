@@ -20,8 +20,8 @@
 #include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
 #include "ui/ResourceManager.h"
-#include "ui/TransitionScene.h"
-#include "ui/skins/SkeletonSkinController.h"
+#include "ui/overlays/TransitionScene.h"
+#include "ui/skins/SkeletonSkinControllers.h"
 
 namespace {
 
