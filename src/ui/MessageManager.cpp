@@ -11,24 +11,26 @@ IMessageHandler::~IMessageHandler() {
 
 void MessageManager::AddListener(const std::string& route, IMessageHandler* handler) {
   auto& handlers = handlerLists[route];
-  if (!std::ranges::count(handlers, handler)) handlers.push_back(handler);
+  if (!std::ranges::count(handlers, handler, &Registration::handler)) handlers.push_back({handler, ++mLastSerial});
 }
 
 void MessageManager::RemoveListener(const std::string& route, IMessageHandler* handler) {
-  if (const auto list = handlerLists.find(route); list != handlerLists.end()) std::erase(list->second, handler);
+  const auto list = handlerLists.find(route);
+  if (list == handlerLists.end()) return;
+  std::erase_if(list->second, [&](const Registration& entry) { return entry.handler == handler; });
 }
 
 void MessageManager::RemoveListenerAll(IMessageHandler* handler) {
-  for (auto& [route, handlers] : handlerLists) std::erase(handlers, handler);
+  for (const auto& [route, handlers] : handlerLists) RemoveListener(route, handler);
 }
 
 void MessageManager::EmitMessage(const std::string& route, const std::any& msg) {
   const auto list = handlerLists.find(route);
   if (list == handlerLists.end()) return;
   // Handlers may join and leave the route while it is being walked.
-  for (IMessageHandler* handler : std::vector(list->second)) {
-    if (!std::ranges::count(list->second, handler)) continue;
-    Log::Catch(route + ": ", [&] { handler->MessageCallbackHandler(route, msg); });
+  for (const Registration& entry : std::vector(list->second)) {
+    if (!std::ranges::count(list->second, entry)) continue;
+    Log::Catch(route + ": ", [&] { entry.handler->MessageCallbackHandler(route, msg); });
   }
 }
 

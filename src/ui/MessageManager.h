@@ -34,7 +34,16 @@ class MessageManager {
   void EmitMessage(const std::string& route, const std::any& msg = {});
 
  private:
-  std::map<std::string, std::vector<IMessageHandler*>> handlerLists;
+  struct Registration {
+    bool operator==(const Registration&) const = default;
+
+    IMessageHandler* handler;
+    /// Tells it from a later one whose handler happens to have the same address.
+    int64_t serial;
+  };
+
+  std::map<std::string, std::vector<Registration>> handlerLists;
+  int64_t mLastSerial = 0;
 };
 
 void LogWrongPayload(const std::any& msg, const std::type_info& wanted);
