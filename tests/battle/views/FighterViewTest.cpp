@@ -1,0 +1,75 @@
+#include "battle/views/BattleBaseObjectUnit.h"
+#include "battle/views/BattleUnitConfig.h"
+#include "engine/motion/Skeleton.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "tests/support/BattleTest.h"
+
+using FighterViewTest = BattleTest;
+
+TEST_F(FighterViewTest, AnEnemyCannotBeSeenOrHitUntilItHasAppeared) {
+  const BattleViewPtr view = Battle().CreateEnemyUnitByConfig({"gou1", {5, 5}});
+  const BattleUnitObjectData& dog = *view->mBaseObjectData->AsFighter();
+  Wait(0.4f);
+  EXPECT_EQ(view->mObj->Scale().y, 0);
+  EXPECT_FALSE(dog.IsEnableAttacked());
+  Wait(0.2f);
+  EXPECT_EQ(view->mObj->Scale().y, dog.Attribute(AttributeType::Shape));
+  EXPECT_TRUE(dog.IsEnableAttacked());
+}
+
+TEST_F(FighterViewTest, TheHpBarStaysForAWhileAfterTheLastHitAndIsNeverMirrored) {
+  const BattleUnitPtr dummy = SpawnEnemy({-3, 0});
+  const BattleUnitConfig& config = *dummy->mBattleBaseObjectUnit->mBattleUnitConfig;
+  for (int hit = 0; hit < 2; ++hit) {
+    dummy->Onhurt(*Hero().GetBattleHurtData(25));
+    Wait(3.5f);
+  }
+  EXPECT_TRUE(config.mHpBarObject->IsActive());
+  EXPECT_EQ(config.mHpBarValue2->fillAmount, 0.5f);
+  EXPECT_LT(config.GetNode()->Scale().x, 0);
+  EXPECT_GT(config.mHpBarObject->WorldScale().x, 0);
+  Wait(1);
+  EXPECT_FALSE(config.mHpBarObject->IsActive());
+}
+
+TEST_F(FighterViewTest, AFallenBossFreezesAndItsSuccessorLooksFresh) {
+  const BattleUnitPtr boss = SpawnEnemy({0, 5}, "boss1");
+  Node* body = boss->mBattleBaseObjectUnit->mObj;
+  const Material& material = body->GetComponentInChildren<Skeleton>()->material;
+  boss->mIsBoss = true;
+  boss->mIsDead = true;
+  Wait(1);
+  EXPECT_TRUE(boss->mIsActive);
+  EXPECT_EQ(material.negative, 1);
+  boss->mBattleBaseObjectUnit->StartBossDeadAnim();
+  Wait(0.6f);
+  EXPECT_FALSE(boss->mIsActive);
+
+  ASSERT_EQ(SpawnEnemy({0, 5}, "boss1")->mBattleBaseObjectUnit->mObj, body);
+  EXPECT_EQ(material.negative, 0);
+  EXPECT_EQ(material.fade, 0);
+}
+
+TEST_F(FighterViewTest, EachKindOfEntranceEndsInTheMiddleInItsOwnTime) {
+  const struct {
+    const char* id;
+    float y, seconds;
+    const char* words;
+  } cases[] = {{"jy1", 0, 3.2f, "给我死吧！"},
+               {"boss1", -1, 3.6f, "感受痛苦吧！"},
+               {"boss2", -1, 2.5f, ""},
+               {"boss4", -1, 2.5f, ""}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.id);
+    const BattleUnitPtr fighter = SpawnEnemy({2, 5}, test.id);
+    fighter->mBattleBaseObjectUnit->StartComing();
+    Wait(test.seconds - 0.15f);
+    EXPECT_THAT(fighter->Pos(), IsAt(0, test.y));
+    EXPECT_TRUE(fighter->mIsComing);
+    EXPECT_EQ(fighter->mBattleBaseObjectUnit->mBattleUnitConfig->mTextTalk->text, test.words);
+    Wait(0.3f);
+    EXPECT_FALSE(fighter->mIsComing);
+    fighter->End();
+  }
+}
