@@ -1,4 +1,3 @@
-#include <cstring>
 #include <deque>
 #include <map>
 #include <unordered_map>
@@ -218,6 +217,13 @@ class Writer {
 
   static int32_t SizeOfContainer(const TypeInfo& type, const void* value) { return static_cast<int32_t>(type.size(value)); }
 
+  /// Every array repeats the class name of its elements, which is costly to spell out each time.
+  const Declaration& ElementsOf(const TypeInfo& container) {
+    const auto [entry, isNew] = mElements.try_emplace(&container);
+    if (isNew) entry->second = container.key ? DeclareSystemClass(PairName(container)) : Declare(*container.element);
+    return entry->second;
+  }
+
   void PutArrayHeader(int32_t id, int32_t length, const Declaration& element) {
     const bool holdsClasses = !element.className.empty();
     if (holdsClasses) {
@@ -245,7 +251,7 @@ class Writer {
   }
 
   void PutItems(int32_t id, const TypeInfo& list, const void* value) {
-    PutArrayHeader(id, SizeOfContainer(list, value), Declare(*list.element));
+    PutArrayHeader(id, SizeOfContainer(list, value), ElementsOf(list));
     list.forEach(value, [&](const void*, const void* element) { PutValue(*list.element, element); });
   }
 
@@ -261,7 +267,7 @@ class Writer {
   }
 
   void PutPairs(int32_t id, const TypeInfo& map, const void* value) {
-    PutArrayHeader(id, SizeOfContainer(map, value), DeclareSystemClass(PairName(map)));
+    PutArrayHeader(id, SizeOfContainer(map, value), ElementsOf(map));
     map.forEach(value, [&](const void* key, const void* element) {
       PutClass(-NextId(), map, Role::Pair);
       PutValue(*map.key, key);
@@ -285,6 +291,7 @@ class Writer {
   int32_t mLastId = kLibraryId;
   std::deque<Pending> mQueue;
   std::map<ClassKey, int32_t> mClassIds;
+  std::unordered_map<const TypeInfo*, Declaration> mElements;
   std::unordered_map<const TypeInfo*, int32_t> mComparerIds;
   std::unordered_map<const void*, int32_t> mSharedIds;
 };

@@ -1,0 +1,67 @@
+#include <fstream>
+
+#include "battle/flow/RunningManager.h"
+#include "engine/scene/Scenes.h"
+#include "model/state/UserModel.h"
+#include "tests/support/GameTest.h"
+#include "ui/EngineHelper.h"
+#include "ui/overlays/TransitionScene.h"
+
+namespace {
+
+class StartSceneTest : public GameTest {
+ protected:
+  static bool IsCovered() { return Node::Find("mCutTranf") != nullptr; }
+};
+
+TEST_F(StartSceneTest, ATestSceneIsEnteredAfterTheStartUp) {
+  Launch("TestRoom");
+  EXPECT_EQ(Scenes::ActiveName(), "StartScene");
+  Run("until button enterGame\npress enterGame\nuntil scene TestRoom");
+  EXPECT_TRUE(IsCovered());
+  Wait(1.4f);
+  EXPECT_FALSE(IsCovered());
+  Run("expect text 试验场\nexpect no text 进入游戏");
+}
+
+TEST_F(StartSceneTest, ANewPlayerHeadsForTheTutorialBattleAndAReturningOneForHome) {
+  for (const bool isNew : {true, false}) {
+    StartUp();
+    if (!isNew) Run("reach 2");
+    Node::Find("Loading")->GetComponent("LoadingComponent")->Call("ButtonClickEvent", "enterGame");
+    EXPECT_EQ(RunningManager::Instance->CurScene, isNew ? "BattleScene" : "MainScene");
+    EXPECT_EQ(RunningManager::Instance->IsActiveGuide, isNew);
+  }
+}
+
+TEST_F(StartSceneTest, TheMaskStaysUntilTheNewSceneOpensIt) {
+  StartUp();
+  bool staleCallbackRan = false;
+  bool loaded = false;
+  TransitionScene::Instance->DoMaskOut([&] { staleCallbackRan = true; });
+  EngineHelper::LoadSceneAsync("TestRoom", [&] { loaded = true; });
+  Wait(3);
+  EXPECT_TRUE(loaded && IsCovered() && !staleCallbackRan);
+}
+
+TEST_F(StartSceneTest, AFailedSceneChangeGivesTheScreenBack) {
+  Allow("Nowhere");
+  StartUp();
+  EngineHelper::LoadSceneAsync("Nowhere", [] { FAIL(); });
+  Wait(1);
+  EXPECT_FALSE(IsCovered());
+  Run("expect button enterGame");
+}
+
+TEST_F(StartSceneTest, AFaultyTableStopsTheStartUpVisibly) {
+  Allow("Tips");
+  const TemporaryFolder overrides;
+  std::filesystem::create_directory(overrides.Path() / "CSV");
+  std::ofstream(overrides.Path() / "CSV/Tips.csv") << "-\nId,Text,OpenMod\nstring,string,int\n1,text,many\n";
+  options.resourceRoots.insert(options.resourceRoots.begin(), overrides.Path());
+  Launch("StartScene");
+  Run("until text 游戏数据有误\nwait 1\nexpect no button enterGame");
+  EXPECT_FALSE(UserModel::Instance.Exists());
+}
+
+}  // namespace
