@@ -4,10 +4,13 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+# When it optimises, GCC 12 raises these falsely inside std::string and std::optional.
+set(FALSE_ALARMS "-Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized")
+
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 ${FALSE_ALARMS}")
 set(CMAKE_CXX_FLAGS_QUICK "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_SANITIZE "-Og -g1 -D_GLIBCXX_ASSERTIONS -fno-omit-frame-pointer \
--fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all")
+-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all ${FALSE_ALARMS}")
 
 # -ffp-contract=off keeps game arithmetic the same on every processor.
 # -Wrestrict misfires inside std::string with GCC 12; designated initialisers leave members out on purpose.
