@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "ui/ResourceManager.h"
+#include "ui/skins/SkeletonSkinControllers.h"
 #include "util/RandomHelper.h"
 #include "util/Utils.h"
 
@@ -22,13 +23,13 @@ nlohmann::json GetJsonObject(const std::string& name) {
   return nullptr;
 }
 
-void InitRoleUISkin(Node& root, const std::string& roleID, [[maybe_unused]] int64_t equipUID) {
+void InitRoleUISkin(Node& root, const std::string& roleID, int64_t equipUID) {
   const Node* original = ResourceManager::Instance->LoadTemplate("RoleModel/" + roleID);
   if (!original) return;
   Node* model = Instantiate(original, &root);
   model->SetScale(1);
   model->SetLocalPosition(Vec3());
-  // PENDING: model->GetComponentInChildren<SkeletonSkinUIController>(), if any, does InitEquipSkin(roleID, equipUID).
+  if (auto* skin = model->GetComponentInChildren<SkeletonSkinUIController>()) skin->InitEquipSkin(roleID, equipUID);
 }
 
 int GetClimbTowerRankLevel(int64_t fightPower) {

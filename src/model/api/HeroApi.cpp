@@ -114,9 +114,8 @@ void UpgradeEquipmentSlot(EquipmentType equipType, const Callback& callBack) {
 }
 
 void QuicklyOnEquipment(const UIDsCallback& callBack) {
-  using enum EquipmentType;
   std::vector<int64_t> worn;
-  for (const EquipmentType slot : {Weapon, Necklace, Ring, Hat, Scarf, Shoes}) {
+  for (const EquipmentType slot : kEquipmentSlots) {
     const int64_t best = GameFunction::GetMaxScoreEquipment(slot, GameFunction::GetOnWarWeaponType());
     if (best == 0) continue;
     User().WearEquipment(slot, best);

@@ -91,19 +91,33 @@ GoodsList GuaranteedDraw(int64_t opens, bool isGuide) {
   return GrantHero(std::max(quality, StaticRoleQualityFloors::GetRoleQuality(User().mChapterId)));
 }
 
-GoodsList Draw(bool isGuide) {
+/// What a number of draws came to.
+struct Haul {
+  GoodsList goods;
+  /// Normal draws that found nothing to give, which only a gap in the tables can cause.
+  int blanks = 0;
+};
+
+void Draw(Haul& haul, bool isGuide) {
   User().OpenShopBox(ShopBoxType::Goods);
   GameFunction::ExecTaskEvent(TaskType::ShopOpenBoxOnce);
   const int64_t opens = User().mShopBoxs.at(ShopBoxType::Goods)->openTimes;
   const int64_t period = StaticConfig::GetLongDataById("ShopBoxGoodsFloorsCount");
   const bool isGuaranteed = period > 0 && opens % period == 0 && !HasNoUseForHeroes();
-  return isGuaranteed ? GuaranteedDraw(opens, isGuide) : NormalDraw();
+  const GoodsList drawn = isGuaranteed ? GuaranteedDraw(opens, isGuide) : NormalDraw();
+  if (drawn.empty() && !isGuaranteed) ++haul.blanks;
+  Append(haul.goods, drawn);
 }
 
+struct Price {
+  const char* propsID;
+  int64_t count;
+};
+
 /// Keys are used when there is one for every draw; they are never mixed with diamonds.
-bool PayForDraws(int openTimes) {
-  if (User().PropCount(Constant::BoxKey_ID) >= openTimes) return Pay(Constant::BoxKey_ID, openTimes);
-  return Pay(Constant::Diamond_ID, GetShopGoodsBoxPrice(openTimes));
+Price PriceOf(int openTimes) {
+  if (User().PropCount(Constant::BoxKey_ID) >= openTimes) return {Constant::BoxKey_ID, openTimes};
+  return {Constant::Diamond_ID, GetShopGoodsBoxPrice(openTimes)};
 }
 
 bool IsDailyLimitReached() {
@@ -119,20 +133,23 @@ int64_t GetShopGoodsBoxPrice(int openTimes) {
 }
 
 void OpenShopGoodsBox(int openTimes, bool isAdsFree, bool isGuide, const GoodsCallback& callBack) {
+  const Price price = PriceOf(openTimes);
   if (isAdsFree) {
     const int advertLimit = StaticConfig::GetIntDataById("ShopBoxADCount");
     if (User().mShopGoodsBoxAdsTimes >= advertLimit) return Refuse(callBack, "广告次数已用完");
   } else {
     if (IsDailyLimitReached()) return Refuse(callBack, "今日已达最大次数");
-    if (!PayForDraws(openTimes)) return Refuse(callBack);
+    if (!Pay(price.propsID, price.count)) return Refuse(callBack);
   }
 
-  GoodsList granted;
-  for (int i = 0; i < openTimes; ++i) Append(granted, Draw(isGuide));
+  Haul haul;
+  for (int i = 0; i < openTimes; ++i) Draw(haul, isGuide);
+  const bool isRefundDue = haul.blanks > 0 && !isAdsFree;
+  if (isRefundDue) UpdateProps(price.propsID, price.count * haul.blanks / openTimes);
   DataAnalyticsManager::Instance->BuyBox("神秘宝匣", openTimes);
   GameFunction::ExecTaskEvent(TaskType::OpenShopGoodsBoxOnce, openTimes);
   if (isAdsFree) User().UpdateShopGoodsBoxAdsTimes();
-  Accept(callBack, granted);
+  Accept(callBack, haul.goods);
 }
 
 }  // namespace ApiHelper

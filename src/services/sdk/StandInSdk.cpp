@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "services/sdk/AdvertCard.h"
 #include "ui/DialogManager.h"
@@ -32,7 +33,7 @@ void StandInSdk::CustomEvent(const std::string& name, const EventParameters& par
   if (path.empty()) return;
   nlohmann::ordered_json line = {{"event", name}, {"params", nlohmann::ordered_json::object()}};
   for (const EventParameter& parameter : parameters) line["params"][parameter.key] = parameter.text;
-  std::ofstream file(path, std::ios::app);
+  std::ofstream file(Application::DataFolder() / path, std::ios::app);
   file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
   if (!file) Log::Warning("cannot write the event {} to {}", name, path);
 }

@@ -7,7 +7,7 @@ class AdvertCard;
 
 /// Serves where there is no publisher. The setting `adverts` chooses how adverts go: `card` (the default) shows the
 /// game's own advert card, `not_ready` has none and `fail` fails each one. Events are appended as JSON lines to the
-/// file named by `analytics_file`, and go nowhere without one.
+/// file named by `analytics_file` (a relative path starts at the data folder), and go nowhere without one.
 class StandInSdk : public PublisherSdk {
  public:
   bool IsAdReady(const std::string& placement) override;

@@ -89,7 +89,8 @@ void QvGameShareManager::ShowPrompt(const Prompt& prompt, Action success) {
 
 void QvGameShareManager::RewardShare(const Prompt& prompt, const Action& success) {
   if (prompt.dailyKey) ReflashDataManager::Instance->SetBool(prompt.dailyKey, true);
-  if (prompt.closesDialog) DialogManager::Instance->DestroyDialog(Constant::ShareDialog);
+  const bool mustClose = prompt.closesDialog && DialogManager::Instance->IsDialogExist(Constant::ShareDialog);
+  if (mustClose) DialogManager::Instance->DestroyDialog(Constant::ShareDialog);
   if (success) success();
   ApiHelper::ReceiveDiamond(kShareDiamonds, [](ApiErrCode code, const GoodsList& goods) {
     if (code == ApiErrCode::Ok)
