@@ -17,6 +17,7 @@ class BattleScene;
 class BattleWaveData;
 struct BattlefieldEffectData;
 struct Static_Chapter_t;
+struct Static_GuideTask_t;
 
 enum class BattleState { COMMON = 1, DRAW, LINE_ATTACK, BOSS_APPEAR, BOSS_DEAD, BATTLE_START };
 
@@ -83,6 +84,8 @@ class BattleManager {
   /// 99999 when that camp has no attackable fighter.
   float GetNearestEnemyDis(Vec2 pos, BattleObjectCampType camp) const;
   bool IsInBoundary(Vec2 pos) const;
+  /// Whether an obstacle of the map stands there; never while `mIsSourceMaterial` is off.
+  bool IsInSceneObjectRange(Vec2 pos) const;
   /// Where an auto-fight line ends: the point near `pos` that is farthest from the enemies, or one on the way there.
   Vec2 GetSafePos(Vec2 pos, float range) const;
 
@@ -105,6 +108,8 @@ class BattleManager {
   // Time scale and battle state
 
   float TimeScale() const { return mTimeScale * mBattleTimeRate; }
+  /// The real seconds that a scaled step stands for; 0 in a pause.
+  float Unscaled(float step) const { return TimeScale() == 0 ? 0 : step / TimeScale(); }
   void Pause();
   /// Does nothing unless the battle is paused.
   void Resume();
@@ -114,6 +119,9 @@ class BattleManager {
   void OpenAutoFight();
   void CloseAutoFight();
 
+  bool IsBossSequence() const {
+    return mBattleState == BattleState::BOSS_APPEAR || mBattleState == BattleState::BOSS_DEAD;
+  }
   bool CanDrawLine() const;
   bool CanDrawLineExceptMp() const;
   void StartDrawLine();
@@ -236,6 +244,8 @@ class BattleManager {
   /// Shown on the HUD, though no rule counts them yet.
   int mKillNum = 0;
   std::vector<int> mRewardMsg;
+  /// Random spawns keep clear of the map's obstacles. No battle asks for that yet.
+  bool mIsSourceMaterial = false;
   /// Damage by skill name.
   OrderedMap<std::string, int> mDpsParameters;
   std::vector<std::shared_ptr<BattlefieldEffectData>> mBattlefieldEffectDataList;
@@ -275,7 +285,6 @@ class BattleManager {
   void ResetGuide();
   /// Keeps a pause standing, and takes effect after it.
   void SetBaseTimeScale(float scale);
-  void EndBattleState();
   void UpdateObjects(float dt);
   void PruneObjects();
   void ClearObjects();
@@ -289,6 +298,7 @@ class BattleManager {
   int WaveInChapter() const;
 
   void TakeOverSavedRun();
+  int CompletedWaves() const;
   void InitBattleStart();
   void UpdateBattleStart(float dt);
   void FinishBattleStart();
@@ -303,7 +313,7 @@ class BattleManager {
   void UpdateGuideWaits(float dt);
   void ReportLineToGuide();
   void StartTutorialWave();
-  void FinishCurGuideTask();
+  void FinishCurGuideTask(const Static_GuideTask_t& task);
   void SummonDummies(std::initializer_list<Vec2> offsets);
 
   bool mIsInitFinish = false;

@@ -27,6 +27,9 @@ using EffectViewPtr = std::shared_ptr<BattleEffectObjectUnit>;
 /// scaled step. The rest of the game reaches those parts through it.
 class BattleScene : public Component {
  public:
+  /// The template of the tutorial's experience orb.
+  static constexpr const char* kGuideOrb = "BattleRewardExpGuide";
+
   static void Describe(Schema<BattleScene>& s);
   void OnStart() override;
   void OnUpdate() override;
@@ -82,6 +85,8 @@ class BattleScene : public Component {
   void StartBossDead();
   /// Takes the line being drawn off the screen.
   void CancelLineAttack();
+  /// Ends a drawing under way, if there is one, without an attack.
+  void AbandonDrawing();
   /// The tutorial's try-out of another hero.
   void ChangeRole();
   /// Leaves for the home screen.

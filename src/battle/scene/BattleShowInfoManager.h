@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/CustomBehaviour.h"
+#include "engine/core/Component.h"
 
 class Animator;
 class BattleBaseObjectUnit;
@@ -12,7 +12,7 @@ class Skeleton;
 class Text;
 
 /// The texts and banners over the fight. They run on the engine's clock, untouched by slow motion and pauses.
-class BattleShowInfoManager : public CustomBehaviour {
+class BattleShowInfoManager : public Component {
  public:
   static inline Ref<BattleShowInfoManager> Instance;
 
@@ -34,7 +34,7 @@ class BattleShowInfoManager : public CustomBehaviour {
   void AppearUnlockSkill(const std::string& skillId);
 
  private:
-  void ShowDamageAt(const Vec3& position, int damage, bool crit);
+  void ShowDamageAt(Vec2 position, int damage, bool crit);
   void AppearHitPaintNum();
   void DisappearSkillPaintName();
 

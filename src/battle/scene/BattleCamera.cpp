@@ -1,0 +1,87 @@
+#include "battle/scene/BattleCamera.h"
+
+#include "battle/flow/BattleManager.h"
+#include "battle/objects/BattlePlayerObjectData.h"
+#include "battle/scene/BattleScene.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+/// How far the camera's centre keeps from the edges of the battlefield.
+const Vec2 kEdgeMargin{2, 8};
+constexpr float kDrawingPace = 1 / 2.5f;
+constexpr float kBossPace = 2;
+constexpr float kZoomSpeed = 12;
+constexpr float kClosestSize = 5;
+constexpr float kWidestSize = 12;
+
+struct Focus {
+  Vec2 point;
+  float pace;
+};
+
+Vec2 KeepInside(Vec2 point, const Rect& field) {
+  return glm::min(glm::max(point, field.min + kEdgeMargin), field.max - kEdgeMargin);
+}
+
+Focus FocusOf(const BattleManager& battle) {
+  const Rect& field = battle.mScene->Bounds();
+  switch (battle.mBattleState) {
+    case BattleState::DRAW:
+      return {KeepInside(battle.GetLastLinePoint(), field), kDrawingPace};
+    case BattleState::BOSS_APPEAR:
+      return {KeepInside({0, 0}, field), kBossPace};
+    case BattleState::BOSS_DEAD:
+      return {battle.mBossData->Pos(), kBossPace};
+    default:
+      return {KeepInside(battle.mPlayerData->Pos(), field), 1};
+  }
+}
+
+}  // namespace
+
+void BattleCamera::Describe(Schema<BattleCamera>& s) {
+  s.Field("mBattleCamera", &BattleCamera::mBattleCamera);
+  s.Field("mBattleShakeRootObject", &BattleCamera::mBattleShakeRootObject);
+  s.Field("mBattleCameraSpeed", &BattleCamera::mBattleCameraSpeed);
+  s.Field("mDefaultCameraOrthographicSize", &BattleCamera::mDefaultCameraOrthographicSize);
+}
+
+void BattleCamera::BattleUpdate(float step) {
+  Follow(step);
+  Zoom(step);
+}
+
+Vec2 BattleCamera::Position() const { return mBattleCamera->GetNode()->LocalPosition(); }
+
+void BattleCamera::Follow(float step) {
+  const Focus focus = FocusOf(*BattleManager::Instance);
+  const Vec3 next = MoveTowards(Vec3(Position(), 0), Vec3(focus.point, 0), mBattleCameraSpeed * focus.pace * step);
+  mBattleCamera->GetNode()->SetLocalPosition(Vec2(next));
+}
+
+void BattleCamera::Zoom(float step) {
+  const BattleManager& battle = *BattleManager::Instance;
+  // The tutorial zooms in during its slow motion.
+  const float seconds = battle.mIsGuide ? battle.Unscaled(step) : step;
+  float& size = mBattleCamera->orthographicSize;
+  size = MoveTowards(size, mTargetCameraOrthographicSize, kZoomSpeed * seconds);
+}
+
+void BattleCamera::ChangeCameraScaleSizeWithoutAnim(float targetSize) {
+  ChangeCameraScaleSize(targetSize);
+  mBattleCamera->orthographicSize = targetSize;
+}
+
+bool BattleCamera::IsAtDefaultSize() const { return mBattleCamera->orthographicSize == mDefaultCameraOrthographicSize; }
+
+void BattleCamera::CycleDefaultSize() {
+  mDefaultCameraOrthographicSize -= 1;
+  if (mDefaultCameraOrthographicSize < kClosestSize) mDefaultCameraOrthographicSize = kWidestSize;
+  ResumeCameraScaleSize();
+}
+
+void BattleCamera::StartShake(float shakeTime, float shakeStrength) {
+  Tweens::Shake(mBattleShakeRootObject, shakeStrength, shakeTime);
+}
