@@ -2,7 +2,7 @@
 
 #include "battle/scene/BattleScene.h"
 
-#include "app/TransitionScene.h"
+#include "ui/overlays/TransitionScene.h"
 #include "battle/flow/BattleConfigData.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/RunningManager.h"
