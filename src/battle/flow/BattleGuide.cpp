@@ -109,7 +109,7 @@ void BattleManager::FinishBattleGuide() {
 
 void BattleManager::SummonDummies(std::initializer_list<Vec2> offsets) {
   mGuideTimer = 0;
-  for (const Vec2 offset : offsets) CreateEnemyUnitByConfig({kGuideEnemyId, mPlayerData->Pos() + offset});
+  for (const Vec2& offset : offsets) CreateEnemyUnitByConfig({kGuideEnemyId, mPlayerData->Pos() + offset});
 }
 
 void BattleManager::SummonGuideEnemy() {

@@ -39,7 +39,7 @@ Model& Ready(const EffectViewPtr& view, Vec2 startPos, float delay) {
 /// Empty for goods that have no picture on the battlefield.
 std::string IconOf(const GoodsInfo& goods) {
   if (goods.type == GoodsType::Props) {
-    if (const auto* prop = StaticProps::GetProps(goods.ID)) return "Common/Prop/" + prop->Icon;
+    if (const auto* prop = StaticProp::GetProps(goods.ID)) return "Common/Prop/" + prop->Icon;
   } else if (goods.type == GoodsType::Equip) {
     if (const auto* equipment = StaticEquip::GetEquip(goods.ID)) return "Common/Equipment/" + equipment->Icon;
   }

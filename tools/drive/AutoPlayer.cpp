@@ -1,0 +1,170 @@
+#include "tools/drive/AutoPlayer.h"
+
+#include "battle/flow/BattleManager.h"
+#include "battle/objects/BattleEffectObjectData.h"
+#include "battle/objects/BattlePlayerObjectData.h"
+#include "battle/objects/BattleSkillData.h"
+#include "battle/scene/BattleScene.h"
+#include "data/Constant.h"
+#include "data/tables/ChapterTables.h"
+#include "engine/render/Camera.h"
+#include "model/api/ChapterApi.h"
+#include "model/api/TowerApi.h"
+#include "model/state/UserModel.h"
+#include "tools/drive/ScreenReader.h"
+#include "tools/drive/Script.h"
+#include "ui/DialogManager.h"
+#include "ui/EngineHelper.h"
+
+namespace {
+
+constexpr float kThinkingSeconds = 0.2f;
+constexpr float kDialogSeconds = 0.6f;
+/// It lets its MP come back to this share before it draws again.
+constexpr float kRestedMp = 0.5f;
+constexpr float kLongestLine = 26;
+/// A line runs on this far past its last target, out of the crowd.
+constexpr float kFollowThrough = 2.5f;
+constexpr float kLoopRadius = 2;
+constexpr int kLoopPoints = 16;
+constexpr int kShopOffers = 3;
+/// The part of the screen in which a touch always begins a line.
+const Rect kDrawingArea{{40, 400}, {1040, 1600}};
+
+BattleManager& Battle() { return *BattleManager::Instance; }
+BattlePlayerObjectData& Hero() { return *Battle().mPlayerData; }
+
+bool IsInBattle() { return BattleManager::Instance.Exists() && Battle().mScene && Battle().mPlayerData; }
+
+/// The enemies, and what is worth picking up.
+std::vector<Vec2> Targets() {
+  std::vector<Vec2> targets;
+  for (const BattleObjectPtr& object : Battle().mBattleObjectList) {
+    const BattleUnitObjectData* fighter = object->AsFighter();
+    const auto* effect = dynamic_cast<const BattleEffectObjectData*>(object.get());
+    if (fighter && !fighter->mIsPlayer && fighter->IsEnableAttacked()) targets.push_back(fighter->BodyPos());
+    if (effect && (effect->mEffectType == EffectUnitType::EXP || effect->mEffectType == EffectUnitType::ITEM)) {
+      targets.push_back(effect->Pos());
+    }
+  }
+  return targets;
+}
+
+/// From one target to the nearest next, for as long as a line may be. A lone target is crossed twice.
+std::vector<Vec2> PlanLine(std::vector<Vec2> targets) {
+  std::vector<Vec2> line;
+  Vec2 at = Hero().Pos();
+  Vec2 heading{1, 0};
+  for (float length = 0; !targets.empty() && length < kLongestLine;) {
+    const auto next = std::ranges::min_element(targets, {}, [at](Vec2 target) { return glm::distance(at, target); });
+    length += glm::distance(at, *next);
+    if (*next != at) heading = Normalized(*next - at);
+    at = line.emplace_back(*next);
+    targets.erase(next);
+  }
+  line.push_back(at + heading * kFollowThrough);
+  if (line.size() == 2) line.push_back(at - heading * (2 * kFollowThrough));
+  return line;
+}
+
+/// A circle from the hero and back, on the side of the field's centre.
+std::vector<Vec2> PlanLoop() {
+  const Vec2 hero = Hero().Pos();
+  const float inwards = std::atan2(-hero.y, -hero.x) * kRadToDeg;
+  const Vec2 centre = hero + UnitVector(inwards) * kLoopRadius;
+  std::vector<Vec2> loop;
+  for (int i = 1; i <= kLoopPoints; ++i) loop.push_back(centre - UnitVector(inwards + 360.f * i / kLoopPoints) * kLoopRadius);
+  return loop;
+}
+
+const ScriptCommand kFight("fight", [](Driver& driver, Arguments& arguments) { EnterFight(driver, arguments.Integer()); });
+
+const ScriptCommand kAutoplay("autoplay", [](Driver& driver, Arguments& arguments) {
+  if (!IsInBattle()) throw std::runtime_error("there is no battle to play");
+  AutoPlayer(driver).Play(arguments.Number());
+});
+
+const ScriptCondition kWave("wave", [](Driver&, Arguments& arguments) {
+  return [wave = arguments.Integer()] { return IsInBattle() && Battle().mCurWave == wave; };
+});
+
+}  // namespace
+
+void EnterFight(Driver& driver, int chapter) {
+  if (!UserModel::Instance.Exists()) throw std::runtime_error("the player is not loaded yet; wait for the enter button");
+  bool isEntered = false;
+  const auto note = [&](ApiErrCode code) { isEntered = code == ApiErrCode::Ok; };
+  if (chapter > StaticChapter::kMaxCampaignID) {
+    ApiHelper::StartClimbTower(chapter, note);
+  } else {
+    ApiHelper::EntryGamelevel(chapter, note);
+  }
+  if (!isEntered) throw std::runtime_error(fmt::format("chapter {} cannot be entered", chapter));
+
+  const Ref<BattleScene> previous = IsInBattle() ? Battle().mScene : nullptr;
+  DialogManager::Instance->DestroyAllDialog();
+  EngineHelper::LoadSceneAsync(Constant::BattleScene);
+  if (!driver.WaitUntil([&] { return !previous && IsInBattle(); })) throw std::runtime_error("the battle did not start");
+}
+
+void AutoPlayer::Play(float seconds) {
+  const double end = Clock::UnscaledNow() + seconds;
+  while (Clock::UnscaledNow() < end && IsInBattle() && !Battle().mIsGameFinish) Act();
+}
+
+void AutoPlayer::Act() {
+  if (const std::vector<std::string> dialogs = ScreenReader::Dialogs(); !dialogs.empty()) {
+    mDriver.Wait(kDialogSeconds);
+    Answer(dialogs.back());
+  } else if (Battle().mIsNeedResume || Battle().CanDrawLine()) {
+    Fight();
+  }
+  mDriver.Wait(kThinkingSeconds);
+}
+
+bool AutoPlayer::TryPress(const std::string& name, int ordinal) {
+  const auto button = ScreenReader::FindButton(name, ordinal);
+  if (!button || !button->tapPoint) return false;
+  mDriver.Tap(*button->tapPoint);
+  return true;
+}
+
+void AutoPlayer::Answer(const std::string& dialog) {
+  if (dialog == Constant::SelectTalentDialog && TryPress("Talent", 1)) return;
+  if (dialog == Constant::SelectTreasureDialog) return Shop();
+  // It never watches an advert.
+  for (const char* wayOut : {"Exit", "NoNeedBtn", "Cancel", "Ok", "Resume", "Close"}) {
+    if (TryPress(wayOut)) return;
+  }
+}
+
+void AutoPlayer::Shop() {
+  for (int i = 0; i < std::min(kShopOffers, Count(Battle().mCanSelectTreasureDataList)); ++i) {
+    const BattleTreasureData& offer = *Battle().mCanSelectTreasureDataList[i];
+    if (offer.mIsAlreadySell || offer.GetCostMoney() > Battle().mTreasureMoney) continue;
+    TryPress("Buy", i + 1);
+    mDriver.Wait(kDialogSeconds);
+  }
+  TryPress("Close");
+}
+
+void AutoPlayer::Fight() {
+  if (Battle().IsOpenTreasureSystem() && std::exchange(mShoppedWave, Battle().mCurWave) != Battle().mCurWave) {
+    if (TryPress("Treasure")) return;
+  }
+  const std::vector<Vec2> targets = Targets();
+  if (targets.empty()) return;
+  const bool hasFoes = Battle().GetCanAttackBattleEnemyNum() > 0;
+  if (hasFoes && Hero().mSpecialSkill && Hero().mSpecialSkill->CanUse()) TryPress("SpecialSkill");
+  if (!Battle().mIsNeedResume && Hero().GetCurMp() < Hero().GetMaxMp() * kRestedMp) return;
+  DrawThrough(hasFoes && Hero().mAceSkill && Hero().isFullRage() ? PlanLoop() : PlanLine(targets));
+}
+
+void AutoPlayer::DrawThrough(const std::vector<Vec2>& points) {
+  std::vector<Vec2> touches;
+  for (const Vec2& point : points) {
+    touches.push_back(glm::clamp(Camera::Main->WorldToScreen(point), Vec2(0), kVirtualScreen - 1.f));
+  }
+  touches.insert(touches.begin(), glm::clamp(touches.front(), kDrawingArea.min, kDrawingArea.max));
+  mDriver.Draw(touches);
+}
