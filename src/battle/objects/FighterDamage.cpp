@@ -50,12 +50,6 @@ float AttackTypeFactor(const BattleUnitObjectData& fighter, AttackType type) {
   }
 }
 
-void CancelDrawing(BattleManager& battle) {
-  if (battle.mBattleState != BattleState::DRAW) return;
-  battle.CancelLineAttack();
-  battle.mScene->CancelLineAttack();
-}
-
 }  // namespace
 
 bool BattleUnitObjectData::IsEnableAttacked() const {
@@ -89,7 +83,7 @@ void BattleUnitObjectData::Onhurt(BattleHurtData& hurt) {
     if (hurt.mAttacker) {
       hurt.mAttacker->mEventComponent.TriggerEvent(EventTriggerBaseType::Kill, {.TargetEnemy = SharedFighter()});
     }
-    if (mIsPlayer) CancelDrawing(*BattleManager::Instance);
+    if (mIsPlayer) BattleManager::Instance->mScene->AbandonDrawing();
     Dead();
   }
 }
@@ -125,7 +119,7 @@ void BattleUnitObjectData::Dead() {
 void BattleUnitObjectData::DieAsBoss() {
   BattleManager& battle = *BattleManager::Instance;
   if (battle.mBattleState == BattleState::BOSS_DEAD) return;
-  CancelDrawing(battle);
+  battle.mScene->AbandonDrawing();
   battle.KillAllEnemy();
   GameFunction::ExecTaskEvent(TaskType::KillBossOnce, 1);
   battle.mScene->StartBossDead();
