@@ -1,5 +1,6 @@
 #include "tools/drive/AutoPlayer.h"
 
+#include "app/LoadingComponent.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/objects/BattleEffectObjectData.h"
 #include "battle/objects/BattlePlayerObjectData.h"
@@ -73,11 +74,13 @@ std::vector<Vec2> PlanLoop() {
   const float inwards = std::atan2(-hero.y, -hero.x) * kRadToDeg;
   const Vec2 centre = hero + UnitVector(inwards) * kLoopRadius;
   std::vector<Vec2> loop;
-  for (int i = 1; i <= kLoopPoints; ++i) loop.push_back(centre - UnitVector(inwards + 360.f * i / kLoopPoints) * kLoopRadius);
+  for (int i = 1; i <= kLoopPoints; ++i)
+    loop.push_back(centre - UnitVector(inwards + 360.f * i / kLoopPoints) * kLoopRadius);
   return loop;
 }
 
-const ScriptCommand kFight("fight", [](Driver& driver, Arguments& arguments) { EnterFight(driver, arguments.Integer()); });
+const ScriptCommand kFight("fight",
+                           [](Driver& driver, Arguments& arguments) { EnterFight(driver, arguments.Integer()); });
 
 const ScriptCommand kAutoplay("autoplay", [](Driver& driver, Arguments& arguments) {
   if (!IsInBattle()) throw std::runtime_error("there is no battle to play");
@@ -91,7 +94,8 @@ const ScriptCondition kWave("wave", [](Driver&, Arguments& arguments) {
 }  // namespace
 
 void EnterFight(Driver& driver, int chapter) {
-  if (!UserModel::Instance.Exists()) throw std::runtime_error("the player is not loaded yet; wait for the enter button");
+  if (!UserModel::Instance.Exists())
+    throw std::runtime_error("the player is not loaded yet; wait for the enter button");
   bool isEntered = false;
   const auto note = [&](ApiErrCode code) { isEntered = code == ApiErrCode::Ok; };
   if (chapter > StaticChapter::kMaxCampaignID) {
@@ -103,8 +107,9 @@ void EnterFight(Driver& driver, int chapter) {
 
   const Ref<BattleScene> previous = IsInBattle() ? Battle().mScene : nullptr;
   DialogManager::Instance->DestroyAllDialog();
-  EngineHelper::LoadSceneAsync(Constant::BattleScene);
-  if (!driver.WaitUntil([&] { return !previous && IsInBattle(); })) throw std::runtime_error("the battle did not start");
+  EngineHelper::LoadSceneAsync(Constant::BattleScene, [] { LoadingComponent::Instance->Hide(); });
+  if (!driver.WaitUntil([&] { return !previous && IsInBattle(); }))
+    throw std::runtime_error("the battle did not start");
 }
 
 void AutoPlayer::Play(float seconds) {
@@ -130,7 +135,7 @@ bool AutoPlayer::TryPress(const std::string& name, int ordinal) {
 }
 
 void AutoPlayer::Answer(const std::string& dialog) {
-  if (dialog == Constant::SelectTalentDialog && TryPress("Talent", 1)) return;
+  if (dialog == Constant::SelectTalentDialog && TryPress("SelectTalent", 1)) return;
   if (dialog == Constant::SelectTreasureDialog) return Shop();
   // It never watches an advert.
   for (const char* wayOut : {"Exit", "NoNeedBtn", "Cancel", "Ok", "Resume", "Close"}) {
@@ -142,7 +147,7 @@ void AutoPlayer::Shop() {
   for (int i = 0; i < std::min(kShopOffers, Count(Battle().mCanSelectTreasureDataList)); ++i) {
     const BattleTreasureData& offer = *Battle().mCanSelectTreasureDataList[i];
     if (offer.mIsAlreadySell || offer.GetCostMoney() > Battle().mTreasureMoney) continue;
-    TryPress("Buy", i + 1);
+    TryPress("SelectTreasure", i + 1);
     mDriver.Wait(kDialogSeconds);
   }
   TryPress("Close");
