@@ -115,6 +115,7 @@ void MotionReader::ReadStatement(Words words) {
 
 void MotionReader::ReadClip(Words words) {
   constexpr std::string_view kForm = "clip NAME SECONDS [loop] [EASE] [then NEXT]";
+  if (words.size() == 1 && mMotion.FindClip(words[0])) return ReopenClip(words[0]);
   Expect(words.size() >= 2, kForm);
   MotionClip clip;
   clip.name = words[0];
@@ -132,6 +133,11 @@ void MotionReader::ReadClip(Words words) {
     }
   }
   mClip = Put(mMotion.clips, std::move(clip));
+}
+
+void MotionReader::ReopenClip(std::string_view name) {
+  mClip = static_cast<int>(mMotion.FindClip(name) - mMotion.clips.data());
+  mClipEase = Ease::InOutSine;
 }
 
 MotionClip& MotionReader::OpenClip() {

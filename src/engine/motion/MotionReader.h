@@ -26,6 +26,7 @@ class MotionReader {
 
   void ReadStatement(Words words);
   void ReadClip(Words words);
+  void ReopenClip(std::string_view name);
   void ReadCurve(Words words);
   void ReadEvent(Words words);
   void ReadRule(MotionRule::Kind kind, Words words);
