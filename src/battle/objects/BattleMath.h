@@ -22,3 +22,6 @@ constexpr float WrapDegrees(float degrees) {
 
 /// `part / whole`, or 0 when there is no whole.
 constexpr float FractionOf(float part, float whole) { return whole > 0 ? part / whole : 0; }
+
+/// The spacing of `count` things on a ring, in whole degrees: seven stand 51 apart.
+constexpr int WholeDegreesApart(int count) { return count == 0 ? 0 : static_cast<int>(kFullTurn) / count; }

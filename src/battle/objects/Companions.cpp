@@ -78,7 +78,7 @@ void BattleEffectSpiritData::Follow(float dt) {
 
 Vec2 BattleEffectSpiritData::GetTargetMovePos() const {
   const int spirits = mCreater ? mCreater->mAlreadyHaveSpiritNum : 0;
-  const int spacing = spirits == 0 ? 0 : ToInt(kFullTurn) / spirits;
+  const int spacing = WholeDegreesApart(spirits);
   return UnitVector(spacing * (mSpiritPosId - 1) + kHalfTurn) * kSpiritRingRadius;
 }
 
