@@ -34,6 +34,11 @@ void UpdateSprite(const std::string& resPath, SpriteRenderer* target) {
   target->picture = FindPicture(resPath);
 }
 
+void UpdateSpriteAtNativeSize(const std::string& resPath, Image* target) {
+  UpdateSprite(resPath, target);
+  if (target) target->SetNativeSize();
+}
+
 Routine LoadTexture(std::string path, Ref<Image> image) {
   co_await NextFrame();
   const std::filesystem::path file = std::filesystem::path(path + ".png").relative_path().lexically_normal();

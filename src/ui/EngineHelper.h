@@ -15,6 +15,8 @@ namespace EngineHelper {
 /// is logged as a warning and clears the picture.
 void UpdateSprite(const std::string& resPath, Image* target);
 void UpdateSprite(const std::string& resPath, SpriteRenderer* target);
+/// The same, and gives the image the size of the picture.
+void UpdateSpriteAtNativeSize(const std::string& resPath, Image* target);
 
 /// Shows the saved picture data folder + `path` + ".png" as the image's base picture, a frame later. One that cannot be
 /// read is logged as a warning and changes nothing.
