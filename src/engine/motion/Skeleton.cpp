@@ -35,10 +35,15 @@ void Skeleton::Describe(Schema<Skeleton>& s) {
   s.Field("completed", &Skeleton::completed);
   s.Field("timelineEvent", &Skeleton::timelineEvent);
   s.Action("PlayAnimation", &Skeleton::Play);
+  s.Action("Wear", &Skeleton::Wear);
 }
 
 void Skeleton::Initialize() {
   if (!rig) return;
+  if (rig->bones.empty()) {
+    rig = nullptr;
+    return Log::Error("the rig of {} has no bones", GetNode()->Path());
+  }
   mSkin = rig->FindSkin(initialSkin);
   if (!mSkin && !initialSkin.empty()) Log::Warning("{} has no skin {}", GetNode()->Path(), initialSkin);
   SetSlotsToSetupPose();
@@ -48,6 +53,11 @@ void Skeleton::Initialize() {
   mFadeLeft = 0;
   const std::string& first = animation.empty() ? rig->start : animation;
   if (!first.empty() && first != "none") Play(first);
+}
+
+void Skeleton::Wear(const std::string& skin) {
+  initialSkin = skin;
+  Initialize();
 }
 
 void Skeleton::OnAnimate() {

@@ -25,6 +25,8 @@ class Skeleton : public Drawable {
   /// Builds the skeleton anew from `rig` in the skin `initialSkin` (an unknown one is logged and leaves the default
   /// skin), and starts `animation`.
   void Initialize();
+  /// Makes `skin` the initial skin and builds the skeleton anew.
+  void Wear(const std::string& skin);
 
   /// Plays a clip from its start; higher tracks override lower ones. An unknown clip is logged as an error.
   void SetAnimation(int track, std::string_view clip, bool loop);

@@ -58,8 +58,7 @@ void WeaponSkinController::InitEquipSkin(const std::string& skinName) {
   mPictureLoad.Stop();
   mPendingLoad = nullptr;
   customSkin = nullptr;
-  mSkeleton->initialSkin = skinName;
-  mSkeleton->Initialize();
+  mSkeleton->Wear(skinName);
 }
 
 Routine WeaponSkinController::LoadTexture(std::string roleID, int64_t equipUID) {
