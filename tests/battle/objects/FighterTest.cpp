@@ -151,3 +151,19 @@ TEST_F(FighterTest, LevelsWaitForTheEndOfAPauseAndEndWithTheTable) {
   EXPECT_EQ(Hero().Attribute(CurLevel), 2);
   EXPECT_EQ(Hero().GetCurExp(), 2);
 }
+
+TEST_F(FighterTest, DrawingCostsABeginnerHalfAndNothingDuringFreeTime) {
+  Set(Hero(), MpRecovery, 0);
+  Set(Hero(), Mp, 100);
+  Set(Hero(), DrawLineDistanceConsumeMp, 40);
+  EXPECT_EQ(Hero().GetCurMpCanDrawMaxDis(false), 50);
+  Hero().UpdateDrawLineDistanceConsumeMp(10, true);
+  EXPECT_NEAR(Hero().Attribute(Mp), 76, 0.01f);
+
+  Hero().ChangeAttributeByType(InfiniteMpTimeAdd, 1);
+  Hero().ConsumeMp(999);
+  EXPECT_NEAR(Hero().Attribute(Mp), 76, 0.01f);
+  Wait(1.1f);
+  Hero().ConsumeMp(999);
+  EXPECT_EQ(Hero().Attribute(Mp), 0);
+}
