@@ -8,6 +8,10 @@
 struct BurstSkillConfig : SkillConfig_Common {
   using SkillConfig_Common::SkillConfig_Common;
   std::string FindFault() const override;
+  /// The others only add to the count.
+  std::span<const CommonBulletConfig> FiredRecipes() const override {
+    return {mBullets.data(), mBullets.empty() ? 0u : 1u};
+  }
   /// Whether its bullets know their caster, and so can orbit it or end with it.
   virtual bool NamesCreator() const { return false; }
 };

@@ -7,7 +7,7 @@ namespace {
 constexpr char kLooklessBullet[] = "a bullet has no look";
 
 /// Follow-ups have no default look to fall back on.
-bool HaveLooks(const std::vector<CommonBulletConfig>& recipes, bool hasDefault = false) {
+bool HaveLooks(std::span<const CommonBulletConfig> recipes, bool hasDefault = false) {
   return std::ranges::all_of(recipes, [&](const CommonBulletConfig& recipe) {
     return (hasDefault || recipe.mBulletRes) && HaveLooks(recipe.mBullets);
   });
@@ -118,7 +118,7 @@ SkillConfig_Common::SkillConfig_Common(std::string label) : ActedSkillConfig(std
 SummoningSkillConfig::SummoningSkillConfig(std::string label) : ActedSkillConfig(std::move(label)) { mIsTalk = true; }
 
 std::string SkillConfig_Common::FindFault() const {
-  return HaveLooks(mBullets, mDefaultBulletRes != nullptr) ? "" : kLooklessBullet;
+  return HaveLooks(FiredRecipes(), mDefaultBulletRes != nullptr) ? "" : kLooklessBullet;
 }
 
 std::string SkillConfig_NormalAttack::FindFault() const {

@@ -2,6 +2,7 @@
 
 // The kinds of skill template that battles run. Times are seconds, angles degrees.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct SkillConfig_Common : ActedSkillConfig {
   static void Describe(Schema<SkillConfig_Common>& s);
   explicit SkillConfig_Common(std::string label = "通用猫刀技能配置");
   std::string FindFault() const override;
+
+  /// The recipes that bullets are made from.
+  virtual std::span<const CommonBulletConfig> FiredRecipes() const { return mBullets; }
 
   /// As a default scale: each recipe keeps its own.
   static constexpr float kKeepScale = -1;
