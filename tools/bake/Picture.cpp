@@ -57,15 +57,65 @@ SvgHandle OpenSvg(const Picture& picture, const std::string& rootAttributes) {
   return {svg, g_object_unref};
 }
 
-cairo_rectangle_t FitDrawing(const Picture& picture) {
-  constexpr RsvgRectangle kAnyViewport = {0, 0, 100, 100};
-  RsvgRectangle ink{};
-  RsvgRectangle logical{};
-  rsvg_handle_get_geometry_for_layer(OpenSvg(picture, "").get(), nullptr, &kAnyViewport, &ink, &logical, nullptr);
+cairo_rectangle_t WithMargin(const RsvgRectangle& ink) {
   const double left = std::floor(ink.x - kFitMargin);
   const double top = std::floor(ink.y - kFitMargin);
   return {left, top, std::ceil(ink.x + ink.width + kFitMargin) - left,
           std::ceil(ink.y + ink.height + kFitMargin) - top};
+}
+
+/// A box that holds the drawing, with much to spare around turned shapes.
+cairo_rectangle_t LooseBox(const Picture& picture) {
+  constexpr RsvgRectangle kAnyViewport = {0, 0, 100, 100};
+  RsvgRectangle ink{};
+  RsvgRectangle logical{};
+  rsvg_handle_get_geometry_for_layer(OpenSvg(picture, "").get(), nullptr, &kAnyViewport, &ink, &logical, nullptr);
+  return WithMargin(ink);
+}
+
+Canvas RenderBox(const Picture& picture, const cairo_rectangle_t& box, double pixelsPerLayoutUnit) {
+  const double width = std::ceil(box.width * picture.scale * pixelsPerLayoutUnit);
+  const double height = std::ceil(box.height * picture.scale * pixelsPerLayoutUnit);
+  if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
+    throw SourceError(fmt::format("{}: a picture cannot be {} x {} pixels", picture.where, width, height));
+  }
+
+  const Canvas pixels(static_cast<int>(width), static_cast<int>(height));
+  const SvgHandle svg = OpenSvg(
+      picture, fmt::format(R"(viewBox="{} {} {} {}" preserveAspectRatio="none")", box.x, box.y, box.width, box.height));
+  const RsvgRectangle viewport = {0, 0, width, height};
+  g_autoptr(GError) error = nullptr;
+  if (!rsvg_handle_render_document(svg.get(), pixels.Context(), &viewport, &error)) {
+    throw SourceError(fmt::format("{}: {}", picture.where, error->message));
+  }
+  return pixels;
+}
+
+/// The box around the pixels that are really drawn: transparent ones cost as much to fill on the screen as any others.
+cairo_rectangle_t FitDrawing(const Picture& picture) {
+  const cairo_rectangle_t loose = LooseBox(picture);
+  const Canvas canvas = RenderBox(picture, loose, picture.resolution);
+  cairo_surface_t* surface = canvas.Surface();
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const unsigned char* rows = cairo_image_surface_get_data(surface);
+
+  int left = width, top = height, right = 0, bottom = 0;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(rows + y * cairo_image_surface_get_stride(surface));
+    for (int x = 0; x < width; ++x) {
+      if (row[x] == 0) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (left >= right) return loose;
+  const double unitX = loose.width / width;
+  const double unitY = loose.height / height;
+  return WithMargin({loose.x + left * unitX, loose.y + top * unitY, (right - left) * unitX, (bottom - top) * unitY});
 }
 
 }  // namespace
@@ -111,21 +161,7 @@ void Canvas::SavePng(const fs::path& file) const {
 
 RenderedPicture Render(const Picture& picture, double pixelsPerLayoutUnit) {
   const cairo_rectangle_t box = picture.viewBox ? *picture.viewBox : FitDrawing(picture);
-  const double width = std::ceil(box.width * picture.scale * pixelsPerLayoutUnit);
-  const double height = std::ceil(box.height * picture.scale * pixelsPerLayoutUnit);
-  if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
-    throw SourceError(fmt::format("{}: a picture cannot be {} x {} pixels", picture.where, width, height));
-  }
-
-  const Canvas pixels(static_cast<int>(width), static_cast<int>(height));
-  const SvgHandle svg = OpenSvg(
-      picture, fmt::format(R"(viewBox="{} {} {} {}" preserveAspectRatio="none")", box.x, box.y, box.width, box.height));
-  const RsvgRectangle viewport = {0, 0, width, height};
-  g_autoptr(GError) error = nullptr;
-  if (!rsvg_handle_render_document(svg.get(), pixels.Context(), &viewport, &error)) {
-    throw SourceError(fmt::format("{}: {}", picture.where, error->message));
-  }
-  return {pixels, box};
+  return {RenderBox(picture, box, pixelsPerLayoutUnit), box};
 }
 
 }  // namespace bake
