@@ -284,7 +284,7 @@ def stage_row(stage, theme, waves):
     first, last = (stage - 1) * FLOORS_PER_STAGE + 1, stage * FLOORS_PER_STAGE
     strength = floor_strength(first)
     row = {"Id": 1000 + stage, "Name": f"{stage}.试炼第{stage}重", "ChapterType": 2, "StageStartEnd": [first, last],
-           "TargetAttributeScore": tidy(floor_power(last)), "TreasureQualityPattern": LATE_SHOP,
+           "TicketConsume": 5, "TargetAttributeScore": tidy(floor_power(last)), "TreasureQualityPattern": LATE_SHOP,
            "BoxEquipLevel": box_equip_level(min(stage + 4, LAST_CHAPTER)),
            **battle_columns(theme, waves, strength, strength**0.85, TOWER_FLOOR_GROWTH, TOWER_FLOOR_GROWTH**0.85)}
     if stage > 1:

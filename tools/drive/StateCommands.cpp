@@ -66,6 +66,12 @@ const ScriptCommand kReach("reach", [](Driver&, Arguments& arguments) {
   RunningManager::Instance->UpdateFightPower();
 });
 
+const ScriptCommand kClimb("climb", [](Driver&, Arguments& arguments) {
+  UserModel& user = LoadedUser();
+  user.UpdateClimbTowerWaveIndex(StaticChapter::GetClimbTowerIDByWaveIndex(0), arguments.Integer());
+  user.ExistClimbTower();
+});
+
 const ScriptCommand kGive("give", [](Driver&, Arguments& arguments) {
   UserModel& user = LoadedUser();
   const std::string prop = arguments.Word();
