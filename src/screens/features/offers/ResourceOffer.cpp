@@ -1,0 +1,61 @@
+#include "screens/features/offers/ResourceOffer.h"
+
+#include "data/Constant.h"
+#include "data/StaticConfig.h"
+#include "data/rules/RewardRules.h"
+#include "data/tables/ItemTables.h"
+#include "model/state/UserModel.h"
+
+namespace {
+
+constexpr int64_t kSecondsPerMinute = 60;
+
+/// The idle time of the prop that a constant names.
+int64_t IdleSeconds(const char* constant) {
+  const auto* worth = StaticProp::GetProps(StaticConfig::GetDataById(constant));
+  return worth ? worth->Parameter * kSecondsPerMinute : 0;
+}
+
+GoodsList FixedAmount(const std::string& propsID, const char* constant) {
+  return {GameFunction::GetGoodsInfo(GoodsType::Props, propsID, StaticConfig::GetLongDataById(constant))};
+}
+
+ResourceOffer Counted(std::string shownID, GoodsList goods, const char* limitConstant, int64_t taken) {
+  std::erase(goods, nullptr);
+  const int64_t limit = StaticConfig::GetLongDataById(limitConstant);
+  return {std::move(shownID), std::move(goods), limit, limit - taken};
+}
+
+}  // namespace
+
+ResourceOffer ResourceOffer::For(const std::string& propsID) {
+  constexpr const char* kSharedLimit = "ADResourceIsNotEnoughMaxCount";
+  const UserModel& user = *UserModel::Instance;
+  const int chapter = user.mChapterId;
+  const int wave = user.mChapterMonsterWaveIndex;
+  const auto* prop = StaticProp::GetProps(propsID);
+  if (!prop) return {};
+
+  if (static_cast<PropType>(prop->Type) == PropType::EquipMaterial) {
+    const GoodsList drawings = GameFunction::GetOnHookGoodsReward(chapter, wave, IdleSeconds("ShopDrawingProp"), false);
+    return Counted(Constant::Drawing_ID, drawings, kSharedLimit, user.mNotRespurceAdsTimes);
+  }
+  if (propsID == Constant::Gold_ID) {
+    const GoodsInfoPtr gold = GameFunction::GetOnHookGoldReward(chapter, wave, IdleSeconds("ShopGoldProp"));
+    return Counted(propsID, {gold}, kSharedLimit, user.mNotRespurceAdsTimes);
+  }
+  if (propsID == Constant::TreasureTree_ID) {
+    const GoodsList coins = FixedAmount(propsID, "AdsAddTreeCoin");
+    return Counted(propsID, coins, "AdsAddTreeCoinIsNotEnoughMaxCount", user.mTreasureAdsTimes);
+  }
+  if (propsID == Constant::CatingHammer_ID) {
+    return {.shownID = propsID, .goods = FixedAmount(propsID, "AdsAddRecastingHammer"), .isIgnoreTimes = true};
+  }
+  return {};
+}
+
+int64_t ResourceOffer::Total() const {
+  int64_t total = 0;
+  for (const GoodsInfoPtr& entry : goods) total += entry->count;
+  return total;
+}
