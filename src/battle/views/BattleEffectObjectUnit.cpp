@@ -43,6 +43,7 @@ void BattleEffectObjectUnit::InitEffect(Node* obj, float angle, EffectUnitType t
   effect->mEffectType = type;
   BattleManager::Instance->AddBattleObjectData(effect);
   Init(effect, obj, 0);
+  mAnimator = obj->GetComponent<Animator>();
   SetRotation(angle);
 }
 

@@ -1,7 +1,5 @@
 #include "skills/templates/SkillConfigBase.h"
 
-#include <map>
-
 #include "engine/core/Schema.h"
 
 namespace Vy::Combat {
@@ -13,21 +11,34 @@ void SkillConfigBase::Describe(Schema<SkillConfigBase>& s) {
 
 namespace {
 
+struct Attachment {
+  const std::type_info* templateClass;
+  SkillAttribute attribute;
+};
+
 /// Filled before `main`, by the files of the executions.
-std::map<std::type_index, SkillAttribute>& AttributesByTemplate() {
-  static std::map<std::type_index, SkillAttribute> attributes;
-  return attributes;
+std::vector<Attachment>& Attachments() {
+  static std::vector<Attachment> attachments;
+  return attachments;
 }
 
 }  // namespace
 
-void SkillAttribute::Attach(std::type_index templateClass, SkillAttribute attribute) {
-  AttributesByTemplate()[templateClass] = attribute;
+void SkillAttribute::Attach(const std::type_info& templateClass, SkillAttribute attribute) {
+  Attachments().push_back({&templateClass, attribute});
+}
+
+std::vector<const std::type_info*> SkillAttribute::TemplateClasses() {
+  std::vector<const std::type_info*> classes;
+  for (const Attachment& attachment : Attachments()) classes.push_back(attachment.templateClass);
+  return classes;
 }
 
 const SkillAttribute* SkillAttribute::Of(const SkillConfigBase& config) {
-  const auto found = AttributesByTemplate().find(typeid(config));
-  return found == AttributesByTemplate().end() ? nullptr : &found->second;
+  for (const Attachment& attachment : Attachments()) {
+    if (*attachment.templateClass == typeid(config)) return &attachment.attribute;
+  }
+  return nullptr;
 }
 
 }  // namespace Vy::Combat

@@ -2,7 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
+#include <vector>
 
 template <class T>
 class Schema;
@@ -27,7 +28,9 @@ struct SkillConfigBase {
 
 /// Ties a template class to the execution class that runs it in battle.
 struct SkillAttribute {
-  static void Attach(std::type_index templateClass, SkillAttribute attribute);
+  static void Attach(const std::type_info& templateClass, SkillAttribute attribute);
+  /// The template classes that battles can run.
+  static std::vector<const std::type_info*> TemplateClasses();
   /// Null for a template that no battle execution runs.
   static const SkillAttribute* Of(const SkillConfigBase& config);
 

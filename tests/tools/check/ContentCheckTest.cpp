@@ -73,6 +73,7 @@ TEST_F(ContentCheckTest, NamesTheCellOfAPlantedMistake) {
       {"ranking", "RankWave", "9", "TargetPower", "1", "above the row before"},
       {"pictures", "Prop", "Gold", "Icon", "nugget", "no picture Common/Prop/nugget"},
       {"skills", "Enemy", "gou1", "SkillList", "Bark", "no file Data/Skill/Skill_Bark.xml"},
+      {"skills", "ChapterAbility", "3001", "Skill", "EnemyDart", "never starts"},
       {"templates", "Enemy", "gou1", "Mod", "EnemyPoodle", "no file Battle/Unit/EnemyPoodle.xml"},
   };
   for (const auto& mistake : mistakes) {
@@ -100,6 +101,14 @@ TEST_F(ContentCheckTest, FitsWaveScriptsToTheirEnemies) {
   EXPECT_THAT(findings, Contains(HasSubstr("row 1_1, column Enemys: has 2 entries but needs at least 9")));
   EXPECT_THAT(findings, Contains(HasSubstr("row 1_1, column Enemys: a boss wave needs a boss")));
   EXPECT_THAT(findings, Contains(HasSubstr("StreamingAssets/Swarm.json")));
+}
+
+TEST_F(ContentCheckTest, FitsSkillsToTheirTriggersAndMissesTemplatesThatNobodyUses) {
+  Plant("Data/Skill/Skill_FireSystemDragon.xml", R"(<SkillDataObject TriggerType="Always">
+    <SkillTemplateConfig is="SkillConfig_Common" mIsBulletMoveDirWithCreater="true"/></SkillDataObject>)");
+  const auto findings = Findings({"skills"});
+  EXPECT_THAT(findings, Contains(HasSubstr("FireSystemDragon needs a direction")));
+  EXPECT_THAT(findings, Contains(HasSubstr("no skill in play uses SkillConfig_FireSystemDragon")));
 }
 
 TEST_F(ContentCheckTest, LoadsEveryLayout) {

@@ -1,4 +1,4 @@
-// The pictures, skill assets and templates that tables name, and that every layout and data asset loads.
+// The pictures and templates that tables name, and that every layout and data asset loads.
 #include "data/tables/BattleTables.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/FeatureTables.h"
@@ -30,8 +30,6 @@ void ExpectFile(const Cell& cell, std::string_view prefix) {
     cell.Expect(Resources::Locate(file).has_value(), "there is no file " + file);
   }
 }
-
-void ExpectSkills(const Cell& cell) { ExpectFile(cell.Except("0"), "Data/Skill/Skill_"); }
 
 void CheckHeroPictures(Report& report) {
   for (const auto& hero : StaticRole::GetAllDatas()) {
@@ -76,20 +74,6 @@ void CheckPictures(Report& report) {
   for (const auto& step : StaticTreasureTree::GetAllDatas()) ExpectPicture(CELL(step, AttributeIcon), "UI/DivineTrees/");
   CheckHeroPictures(report);
   CheckBattlePictures(report);
-}
-
-void CheckSkills(Report& report) {
-  ExpectSkills(Cell(report, {"Data/Skill"}, "NormalAttack;ChangeRoleSkill1"));
-  for (const auto& hero : StaticRole::GetAllDatas()) ExpectSkills(CELL(hero, Stunt));
-  for (const auto& weapon : StaticWeaponType::GetAllDatas()) ExpectSkills(CELL(weapon, InitialSkill));
-  for (const auto& enemy : StaticEnemy::GetAllDatas()) {
-    ExpectSkills(CELL(enemy, BaseAttack).Length(1));
-    ExpectSkills(CELL(enemy, SkillList));
-  }
-  for (const auto& talent : StaticChapterAbility::GetAllDatas()) ExpectSkills(CELL(talent, Skill));
-  for (const auto& treasure : StaticChapterTreasure::GetAllDatas()) ExpectSkills(CELL(treasure, Skill));
-  for (const auto& offer : StaticChapterMysticalTreasure::GetAllDatas()) ExpectSkills(CELL(offer, Skill));
-  for (const auto& effect : StaticBattlefieldEffect::GetAllDatas()) ExpectSkills(CELL(effect, Skill));
 }
 
 void CheckTemplates(Report& report) {
