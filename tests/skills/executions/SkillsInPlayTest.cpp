@@ -28,10 +28,15 @@ class SkillsInPlayTest : public SkillTest {
     switch (skill.mTriggerType) {
       case ActiveUseSkill: Hero().UseSpecialSkill(); break;
       case ActiveUseAce: Cast(skill.mSkillId); break;
-      case GetItem: Hero().mEventComponent.TriggerEvent(GetItem, {.ItemId = skill.mNeedItemId, .ItemPos = Vec2()}); break;
+      case GetItem:
+        Hero().mEventComponent.TriggerEvent(GetItem, {.ItemId = skill.mNeedItemId, .ItemPos = Vec2()});
+        break;
       case EventTriggerBaseType::Kill: Kill(*SpawnEnemy({2, 1})); break;
       case Always: break;
-      default: RunLine({{3, 0}, {0, 3}, {-3, 0}, {0, -3}, {0, 1}}); break;
+      default:
+        Hero().SetPosWithOutZ({0, -5});
+        RunLine({{3, 0}, {0, 3}, {-3, 0}, {0, 0}});
+        break;
     }
   }
 
