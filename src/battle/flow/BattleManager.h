@@ -21,6 +21,8 @@ struct Static_GuideTask_t;
 
 enum class BattleState { COMMON = 1, DRAW, LINE_ATTACK, BOSS_APPEAR, BOSS_DEAD, BATTLE_START };
 
+enum class BuyTreasureResult { SUCCESS, NO_POS, NO_MONEY };
+
 /// The depth of each layer; a smaller one is drawn in front.
 namespace GameHierarchy {
 inline constexpr float BOTTOM = 0;
@@ -191,17 +193,30 @@ class BattleManager {
 
   // Talent offers (skills/build/TalentOffers.cpp)
 
+  /// Pauses the battle and opens the talent choice with fresh offers, unless it is open already.
   void StartSelectTalent(bool isLevelUp);
+  /// Both give fewer offers when too few different talents are left.
   BattleTalentList GetComplexCanObtainTalent(int num);
   BattleTalentList GetGuideCanObtainTalent(int num);
 
   // The treasure shop (skills/build/TreasureOffers.cpp)
 
+  /// A fresh row of offers, drawn from the treasures that the player has collected.
   BattleTreasureList GetRefreshTreasureList();
+  BattleTreasureList GetComplexCanObtainTreasure(int num);
+  int GetRefreshTreasureNeedMoney() const;
+  BuyTreasureResult CanBuyTreasure(const BattleTreasureData& offer) const;
+  /// The offer itself becomes the hero's. The caller asks `CanBuyTreasure` first.
+  void BuyTreasure(const BattleTreasurePtr& offer);
+  void SellTreasure(const BattleTreasurePtr& treasure);
 
   // Surprise offers (skills/build/SurpriseOffers.cpp)
 
+  /// An elite leaves a chest with one of the chapter's surprises, each once a battle.
   void EnemyDropMysticalTreasureData(EnemyBaseType enemyType, Vec2 pos);
+  /// Any surprise that may drop now; empty for none.
+  std::string GetSurprise() const;
+  bool IsCanGetCurSurprise(const std::string& id) const;
 
   Ref<BattleScene> mScene;
   /// The battle's chapter or first tower stage.

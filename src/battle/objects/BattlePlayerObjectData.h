@@ -74,11 +74,57 @@ class BattlePlayerObjectData : public BattleUnitObjectData {
   /// Whether the enemy is safe from the running line, at that distance along it.
   bool IsAlreadyLineAttack(const BattleUnitObjectData& enemy, float curPos) const;
 
-  // Talents and treasures
+  // Talents (skills/build/OwnedTalents.cpp)
 
+  /// Takes an offer: one of level 1 becomes a new talent, any other raises the owned one by a level.
+  void SelectOneTalent(const BattleTalentPtr& talent);
+  void MaxLvOneTalent(const BattleTalentData& talent);
+  void MaxLvAllTalent();
+
+  /// The slots shown, and those of them that can be used.
+  static int GetTalenUpperLimitByType(BattleBaseSkillType type);
+  int GetTalentMaxHaveNumByType(BattleBaseSkillType type) const;
+  int GetTalentNumByType(BattleBaseSkillType type) const;
+  /// Negative when taking all offers has overfilled the slots.
+  int GetTalentLeftNumByType(BattleBaseSkillType type) const;
+  bool CanGetTalentByType(BattleBaseSkillType type) const { return GetTalentLeftNumByType(type) > 0; }
+  int GetCanLvupTalentNumByType(BattleBaseSkillType type) const;
   /// Every active talent is at its highest level; true when there is none, too.
-  bool IsNotHaveCanLevelUpTalent() const;
+  bool IsNotHaveCanLevelUpTalent() const { return GetCanLvupTalentNumByType(BattleBaseSkillType::ACTIVE) == 0; }
+  bool IsAlreadyHaveTalent(const BattleTalentData& talent) const { return GetTalentById(talent.mTalentId) != nullptr; }
+  BattleTalentList GetActiveBattleTalentDataList() const;
+  BattleTalentList GetPassiveBattleTalentDataList() const;
+  /// The last one of that id, and the last one below its highest level; null for none.
+  BattleTalentPtr GetTalentById(const std::string& id) const;
+  BattleTalentPtr GetOneNotMaxLvTalent() const;
+  /// An offer of the next level for each talent that has one.
+  BattleTalentList GetCanLvupBattleTalentDataList() const;
+  /// The classes of the active talents, in order of first appearance.
+  std::vector<int> GetTalentClassList() const;
+  int GetActiveTalentNumByClass(int talentClass) const;
+  int GetMaxlevelActiveTalentNumByClass(int talentClass) const;
+  int GetMaxlevelActiveTalentNum() const;
+  int GetMaxTalentLevel() const;
   bool IsAlreadyEvolution(TalentClass talentClass) const;
+  /// What the passive talents and the attribute treasures add up to.
+  AttributeMap GetPassiveBattleTalentAttribute() const;
+
+  // Treasures (skills/build/OwnedTreasures.cpp)
+
+  /// Takes the treasure, then mixes and composes whatever can be.
+  void GetOneTreasure(const BattleTreasurePtr& treasure);
+  /// Takes back its attributes and its skill. Does nothing for one that is not owned.
+  void RemoveOneTreasure(BattleTreasurePtr treasure);
+
+  /// The slots shown, and those of them that can be used.
+  static int GetTreasureUpperLimit();
+  int GetTreasureMaxHaveNum() const;
+  int GetCurTreasureNum() const { return Count(mBattleTreasureDataList); }
+  /// How many of the same id and level are owned.
+  int GetAppointTreasureNum(const BattleTreasureData& treasure) const;
+  /// Whether taking it would compose.
+  bool CanLevelUpTreasure(const BattleTreasureData& treasure) const;
+  bool CanGetTreasure(const BattleTreasureData& treasure) const;
 
   int mCurLinePointPos = 0;
   BattleLineAttackState mBattleLineAttackState = BattleLineAttackState::PREPARE_BEGIN;
@@ -132,6 +178,21 @@ class BattlePlayerObjectData : public BattleUnitObjectData {
   void ReturnToIdle();
   void UpdateAce(float step);
   void EndAce();
+
+  void GetNewTalentEffect(const BattleTalentPtr& talent);
+  void LevelUpTalentEffect(BattleTalentData& talent);
+  /// The class that is ready to evolve, if any.
+  TalentClass CheckEvolution() const;
+  void StartEvolution(TalentClass talentClass);
+  void FinishTalentChange();
+
+  void GetTreasureEffect(const BattleTreasureData& treasure);
+  void RemoveTreasureEffect(const BattleTreasureData& treasure);
+  void ComposeOneTreasure(const std::string& id, int level);
+  void RemoveAppointTreasure(const std::string& id, int level);
+  void MixTreasures();
+  /// Tells whether anything was composed.
+  bool ComposeAllTreasure();
 
   float mLineAttackTimer = 0;
   std::vector<LineAttackRecord> mAlreadyLineAttackUnit;

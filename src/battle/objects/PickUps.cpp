@@ -8,6 +8,7 @@
 #include "data/Constant.h"
 #include "data/tables/ChapterTables.h"
 #include "guide/GuideManager.h"
+#include "skills/build/RunBuild.h"
 #include "ui/DialogManager.h"
 #include "util/RandomHelper.h"
 
@@ -19,10 +20,6 @@ constexpr float kRestTime = 3;
 constexpr float kCheckPause = 0.2f;
 constexpr float kItemTouchRange = 2;
 const Vec2 kTutorialOrbPos{3.85f, 0};
-
-/// The `Type` of the tutorial's chest, which opens a talent choice with this many cards.
-constexpr int kGuideTalentChest = 5;
-constexpr int kGuideTalentOffers = 3;
 
 BattlePlayerObjectData& Hero() { return *BattleManager::Instance->mPlayerData; }
 
@@ -119,9 +116,9 @@ void BattleEffectMysticalTreasureData::Arrive() {
   const auto* row = StaticChapterMysticalTreasure::GetChapterMysticalTreasure(mMysticalTreasureId);
   if (!row || battle.mIsGameFinish) return;
 
-  if (row->Type == kGuideTalentChest) {
+  if (static_cast<MysticalTreasureType>(row->Type) == MysticalTreasureType::GUIDE_TALENT) {
     battle.Pause();
-    battle.mCanSelectTalentDataList = battle.GetGuideCanObtainTalent(kGuideTalentOffers);
+    battle.mCanSelectTalentDataList = battle.GetGuideCanObtainTalent(kTalentOfferCount);
     DialogManager::Instance->CreateDialog(Constant::SelectTalentDialog);
   } else if (!DialogManager::Instance->IsDialogExist(Constant::MysticalTreasureDialog) &&
              !Hero().IsNotHaveCanLevelUpTalent()) {

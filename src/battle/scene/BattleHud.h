@@ -31,6 +31,7 @@ class BattleHud : public Component {
   /// The pulse that draws the eye to the treasure shop.
   void StartTreasureShopAnim();
   void EndTreasureShopAnim();
+  bool IsTreasureShopAnimPaint() const { return mIsTreasureShopAnimPaint; }
 
   Ref<HeroGauges> mHeroGauges;
 
