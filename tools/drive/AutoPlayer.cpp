@@ -28,7 +28,6 @@ constexpr float kLongestLine = 26;
 constexpr float kFollowThrough = 2.5f;
 constexpr float kLoopRadius = 2;
 constexpr int kLoopPoints = 16;
-constexpr int kShopOffers = 3;
 /// The part of the screen in which a touch always begins a line.
 const Rect kDrawingArea{{40, 400}, {1040, 1600}};
 
@@ -127,15 +126,15 @@ void AutoPlayer::Act() {
   mDriver.Wait(kThinkingSeconds);
 }
 
-bool AutoPlayer::TryPress(const std::string& name, int ordinal) {
-  const auto button = ScreenReader::FindButton(name, ordinal);
+bool AutoPlayer::TryPress(const std::string& name) {
+  const auto button = ScreenReader::FindButton(name);
   if (!button || !button->tapPoint) return false;
   mDriver.Tap(*button->tapPoint);
   return true;
 }
 
 void AutoPlayer::Answer(const std::string& dialog) {
-  if (dialog == Constant::SelectTalentDialog && TryPress("SelectTalent", 1)) return;
+  if (dialog == Constant::SelectTalentDialog && TryPress("Card1")) return;
   if (dialog == Constant::SelectTreasureDialog) return Shop();
   // It never watches an advert.
   for (const char* wayOut : {"Exit", "NoNeedBtn", "Cancel", "Ok", "Resume", "Close"}) {
@@ -144,10 +143,10 @@ void AutoPlayer::Answer(const std::string& dialog) {
 }
 
 void AutoPlayer::Shop() {
-  for (int i = 0; i < std::min(kShopOffers, Count(Battle().mCanSelectTreasureDataList)); ++i) {
+  for (int i = 0; i < Count(Battle().mCanSelectTreasureDataList); ++i) {
     const BattleTreasureData& offer = *Battle().mCanSelectTreasureDataList[i];
     if (offer.mIsAlreadySell || offer.GetCostMoney() > Battle().mTreasureMoney) continue;
-    TryPress("SelectTreasure", i + 1);
+    TryPress(fmt::format("Buy{}", i + 1));
     mDriver.Wait(kDialogSeconds);
   }
   TryPress("Close");

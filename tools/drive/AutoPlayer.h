@@ -24,7 +24,7 @@ class AutoPlayer {
  private:
   void Answer(const std::string& dialog);
   void Shop();
-  bool TryPress(const std::string& name, int ordinal = 0);
+  bool TryPress(const std::string& name);
   void Fight();
 
   Driver& mDriver;

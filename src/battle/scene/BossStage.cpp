@@ -34,6 +34,7 @@ BattleUnitObjectData& Boss() { return *Battle().mBossData; }
 void BossStage::Describe(Schema<BossStage>& s) {
   s.Field("mBossShowDownObject", &BossStage::mBossShowDownObject);
   s.Field("mBossShowUpObject", &BossStage::mBossShowUpObject);
+  s.Field("mHudGroup", &BossStage::mHudGroup);
   s.Field("mBossNameGroup", &BossStage::mBossNameGroup);
   s.Field("mTextBossTitle", &BossStage::mTextBossTitle);
   s.Field("mTextBossName", &BossStage::mTextBossName);
@@ -174,6 +175,8 @@ void BossStage::CloseBars() {
     bar->SetActive(true);
     mBarsMove.Insert(0, Tweens::LocalMoveY(bar, 0, kBarsSeconds));
   }
+  mBarsMove.Insert(0, Tweens::Fade(mHudGroup, 0, kBarsSeconds));
+  mHudGroup->blocking = false;
   mBossNameGroup->alpha = 0;
   Scene().ChangeCameraScaleSize(kCloseupSize);
 }
@@ -181,7 +184,9 @@ void BossStage::CloseBars() {
 void BossStage::OpenBars() {
   mBarsMove = Tweens::Sequence(this)
                   .Append(Tweens::LocalMoveY(mBossShowDownObject, -kBarsAway, kBarsSeconds))
-                  .Join(Tweens::LocalMoveY(mBossShowUpObject, kBarsAway, kBarsSeconds));
+                  .Join(Tweens::LocalMoveY(mBossShowUpObject, kBarsAway, kBarsSeconds))
+.Join(Tweens::Fade(mHudGroup, 1, kBarsSeconds));
+  mHudGroup->blocking = true;
   Scene().ResumeCameraScaleSize();
 }
 

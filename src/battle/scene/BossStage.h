@@ -32,6 +32,8 @@ class BossStage : public Component {
 
   Ref<Node> mBossShowDownObject;
   Ref<Node> mBossShowUpObject;
+  /// Fades away while the bars are closed.
+  Ref<Group> mHudGroup;
   Ref<Group> mBossNameGroup;
   Ref<Text> mTextBossTitle;
   Ref<Text> mTextBossName;

@@ -1,0 +1,96 @@
+#include "battle/flow/RunningManager.h"
+#include "data/StaticConfig.h"
+#include "tests/support/FightTest.h"
+#include "ui/AudioManager.h"
+
+namespace {
+
+class BattleDialogsTest : public FightTest {
+ protected:
+  BattleDialogsTest() { Fight(3); }
+
+  void Open(const std::string& button, const char* dialog) {
+    Press(button);
+    Await(dialog);
+  }
+};
+
+TEST_F(BattleDialogsTest, ThePauseHoldsThroughACancelledExitAndSwitchesAllSound) {
+  Open("Pause", Constant::BattlePauseDialog);
+  const float seconds = Battle().mTotalTime;
+  Run("press Sound\npress Home\nwait 0.6\npress 取消\nwait 0.6");
+  EXPECT_FALSE(AudioManager::Instance->GetBgmEnable() || AudioManager::Instance->mSoundEnable);
+  EXPECT_EQ(Battle().mTotalTime, seconds);
+  Run("press Resume\nwait 0.6");
+  EXPECT_GT(Battle().mTotalTime, seconds);
+}
+
+TEST_F(BattleDialogsTest, AutoFightKillsUntilItsTimeRunsOutAndAdvertsFillItToTheCap) {
+  User().mFightAutoTime = 12;
+  Open("AutoFight", Constant::AutoFightDialog);
+  Run("press AutoFightBtn\nuntil text 自动战斗时间结束！");
+  EXPECT_GT(Battle().mCurWaveAlreadyKillEnemyNum, 0);
+  Await(Constant::AutoFightDialog);
+  Run("press AutoFightBtn\nuntil text 自动战斗时长不足 1");
+  EXPECT_TRUE(Battle().mIsPause);
+
+  const float cap = StaticConfig::GetFloatDataById("FightAutoMaxTime");
+  User().mFightAutoTime = cap - 1;
+  WatchAdvert("AddTimeAds");
+  EXPECT_EQ(User().mFightAutoTime, cap);
+  EXPECT_TRUE(Battle().mIsAutoFight);
+  Run("press AddTimeAds\nuntil text 已经是最大时长 1");
+}
+
+TEST_F(BattleDialogsTest, CoinAdvertsAreLimitedForEachBattle) {
+  const int coins = Battle().mTreasureMoney;
+  Battle().mAlreadyBuyTreasureNum = StaticConfig::GetIntDataById("ADTreasureCoinsCount") - 1;
+  Battle().Pause();
+  DialogManager::Instance->CreateDialog(Constant::AddAncientCoinsDialog);
+  Await(Constant::AddAncientCoinsDialog);
+  WatchAdvert("NeedBtn");
+  EXPECT_EQ(Battle().mTreasureMoney, coins + StaticConfig::GetIntDataById("ADTreasureCoinsAwardNum"));
+
+  DialogManager::Instance->CreateDialog(Constant::AddAncientCoinsDialog);
+  Await(Constant::AddAncientCoinsDialog);
+  Run("press NeedBtn\nuntil text 已达到购买上限！ 1");
+}
+
+TEST_F(BattleDialogsTest, AnEvolutionHoldsTheBattleUntilItIsClosed) {
+  DialogManager::Instance->CreateDialog(Constant::EvolutionDialog, {{"EvolutionId", 3}});
+  Await(Constant::EvolutionDialog);
+  Battle().Resume();
+  Step();
+  EXPECT_TRUE(Battle().mIsPause);
+  Run("press Close\nwait 0.6");
+  EXPECT_FALSE(Battle().mIsPause);
+}
+
+TEST_F(BattleDialogsTest, TheTestPanelRaisesATalentNoFurtherThanItsTop) {
+  Run("expect no button BattleTest");
+  Battle().mScene->OnClick("BattleTest");
+  Await(Constant::NewListDialog);
+  for (int i = 0; i < 7; ++i) Press("OnClick", 1);
+  ASSERT_EQ(Hero().mBattleTalentDataList.size(), 1);
+  EXPECT_TRUE(Hero().mBattleTalentDataList.front()->IsMaxLevel());
+  Run("expect text 已获拥有满级");
+}
+
+TEST_F(BattleDialogsTest, TheResultShowsNewSkillsFirstAndDoublesAllButOneTimeLoot) {
+  const int64_t gold = User().PropCount("Gold");
+  const int64_t diamonds = User().PropCount("Diamond");
+  const GoodsInfoPtr prize = MakeGoods(GoodsType::Props, "Diamond", 7);
+  prize->isOnlyOneTimes = true;
+  User().mFightChapterDropInfos = {MakeGoods(GoodsType::Props, "Gold", 321), prize};
+  RunningManager::Instance->mCurLevelUnlockedSkillIDs = {"3001"};
+
+  Battle().BattleFailed();
+  Await(Constant::GameOverDialog);
+  Run("press TalentCloseBtn\nexpect no text 321\nwait 0.6\npress TalentCloseBtn\nwait 0.4\nexpect text 321");
+  WatchAdvert("DoubleCollectionBtn");
+  Run("until scene MainScene");
+  EXPECT_EQ(User().PropCount("Gold"), gold + 642);
+  EXPECT_EQ(User().PropCount("Diamond"), diamonds + 7);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+
+#include "battle/flow/RunningManager.h"
+#include "engine/scene/Scenes.h"
+#include "tests/support/FightTest.h"
+
+namespace {
+
+class BattleEndTest : public FightTest {
+ protected:
+  void Fall(const char* dialog) {
+    FellHero();
+    Await(dialog);
+  }
+
+  /// The game is killed after its last save, started again, and the open fight continued from the home screen.
+  void CrashAndResume() {
+    User().SaveData();
+    StartUp();
+    Run("press enterGame\nuntil text 是否继续上次战斗\nwait 1.5\npress 确定\nuntil scene BattleScene");
+    Step();
+  }
+};
+
+TEST_F(BattleEndTest, AVictorySettlesOnceAndNothingChangesBehindIt) {
+  Fight(1);
+  SweepUntil([] { return Battle().mIsGameFinish; });
+  Await(Constant::GameOverDialog);
+  EXPECT_TRUE(Result().Get<bool>("IsWin"));
+  EXPECT_EQ(Result().Get<int>("FinishWave"), Battle().mMaxWave);
+  EXPECT_EQ(User().mChapterId, 2);
+  EXPECT_TRUE(RunningManager::Instance->PassLevel);
+
+  Set(Hero(), AttributeType::MaxExp, 1);
+  Hero().ChangeCurExp(5);
+  FellHero();
+  Battle().SaveBattleInfo();
+  Wait(5);
+  EXPECT_THAT(DialogManager::Instance->OpenDialogs(), testing::SizeIs(1));
+  EXPECT_FALSE(User().mBattleData.mIsFighting);
+}
+
+TEST_F(BattleEndTest, DecliningTheReviveLosesWithTheWavesBefore) {
+  Fight(1);
+  SweepToWave(3);
+  Fall(Constant::BattleFailDialog);
+  Press("Exit");
+  Await(Constant::GameOverDialog);
+  EXPECT_FALSE(Result().Get<bool>("IsWin"));
+  EXPECT_EQ(Result().Get<int>("FinishWave"), 2);
+  EXPECT_EQ(User().mChapterId, 1);
+  EXPECT_FALSE(User().mBattleData.mIsFighting);
+}
+
+TEST_F(BattleEndTest, TheOneReviveWaitsForATouchAndIsSpentEvenAcrossAResume) {
+  Fight(1);
+  Fall(Constant::BattleFailDialog);
+  WatchAdvert("Rebirth");
+  EXPECT_EQ(Hero().GetCurHp(), Hero().GetMaxHp());
+  Tap({540, 150});
+  EXPECT_TRUE(Battle().mIsPause);
+  Tap({540, 900});
+  EXPECT_FALSE(Battle().mIsPause);
+
+  CrashAndResume();
+  AwaitWave(1);
+  Fall(Constant::GameOverDialog);
+  EXPECT_FALSE(IsOpen(Constant::BattleFailDialog));
+}
+
+TEST_F(BattleEndTest, AReviveLetsAFallenBossFinishItsSequence) {
+  Fight(1);
+  SweepUntil([] { return Battle().mBattleState == BattleState::BOSS_APPEAR; });
+  ASSERT_TRUE(WaitUntil([] { return Battle().mBattleState == BattleState::COMMON; }));
+  FellHero();
+  SweepUntil([] { return Battle().mBattleState == BattleState::BOSS_DEAD; });
+  Await(Constant::BattleFailDialog);
+  WatchAdvert("Rebirth");
+  Tap({540, 900});
+  Await(Constant::GameOverDialog);
+  EXPECT_TRUE(Result().Get<bool>("IsWin"));
+}
+
+TEST_F(BattleEndTest, AResumeReplaysTheRunningWaveWithoutPayingAgain) {
+  Fight(3);
+  SweepToWave(3);
+  const int coins = Battle().mTreasureMoney;
+  SweepUntil([] { return Battle().mCurWaveAlreadyKillEnemyNum > 0; });
+  Set(Hero(), AttributeType::Hp, 123);
+  const float seconds = User().mBattleData.mTotalTime;
+
+  CrashAndResume();
+  EXPECT_NEAR(Battle().mTotalTime, seconds, 0.1f);
+  EXPECT_EQ(Hero().GetCurHp(), 123);
+  AwaitWave(3);
+  EXPECT_EQ(Battle().mTreasureMoney, coins);
+  SweepToWave(4);
+  EXPECT_GT(Battle().mTreasureMoney, coins);
+}
+
+TEST_F(BattleEndTest, ASnapshotThatCannotBeTrustedIsDropped) {
+  Allow("NoSuchSkill");
+  const std::function<void(BattleData&)> damages[] = {
+      [](BattleData& run) { run.waveIndex = 10; },
+      [](BattleData& run) { run.waveIndex = -1; },
+      [](BattleData& run) { run.mBattlePlayerSaveData->AddSkill("../Skill/Skill_NormalAttack", 1); },
+      [](BattleData& run) { run.mBattlePlayerSaveData->AddSkill("NoSuchSkill", 1); },
+      [](BattleData& run) { run.mBattlePlayerSaveData->mBattleTalentDataList.push_back(std::make_shared<BattleTalentData>()); },
+      [](BattleData& run) { run.mBattlePlayerSaveData->mShopTreasureDataList.push_back(nullptr); },
+      [](BattleData& run) { run.mBattlePlayerSaveData = nullptr; },
+  };
+  Fight(1);
+  for (const auto& damage : damages) {
+    SweepToWave(2);
+    damage(User().mBattleData);
+    Scenes::Load(Constant::BattleScene);
+    Step();
+    EXPECT_EQ(Battle().mCurWave, 0);
+    EXPECT_FALSE(User().mBattleData.mIsFighting);
+    AwaitWave(1);
+  }
+}
+
+TEST_F(BattleEndTest, ABattleGivenUpInItsIntroLeavesNothingBehindForTheNext) {
+  Run("reach 3");
+  EnterFight(*this, 3);
+  const std::weak_ptr<BattlePlayerObjectData> firstHero = Battle().mPlayerData;
+  Battle().mScene->StartGuideEvent("FirstBattle");
+  Wait(2.4f);
+  Press("Pause");
+  Await(Constant::BattlePauseDialog);
+  Run("press Home\nwait 0.6\npress 确定");
+  Await(Constant::GameOverDialog);
+  EXPECT_EQ(Result().Get<int>("FinishWave"), 0);
+  Run("expect no button DoubleCollectionBtn\npress CloseBtn\nuntil scene MainScene");
+  EXPECT_TRUE(firstHero.expired());
+
+  Fight(3);
+  EXPECT_EQ(Hero().mUniqueKey, 1);
+  EXPECT_EQ(Battle().TimeScale(), 1);
+  EXPECT_TRUE(User().mBattleData.mIsFighting);
+}
+
+}  // namespace

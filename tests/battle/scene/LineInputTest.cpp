@@ -1,0 +1,101 @@
+#include "battle/scene/LineInput.h"
+
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "tests/support/FightTest.h"
+
+namespace {
+
+class LineInputTest : public BattleTest {
+ protected:
+  LineInputTest() { Set(Hero(), AttributeType::MpRecovery, 0); }
+
+  void Touch(InputEvent::Kind kind, Vec2 world) {
+    Input::Submit({kind, Camera::Main->WorldToScreen(world)});
+    Step();
+  }
+  void DrawOnField(const std::vector<Vec2>& points) { AutoPlayer(*this).DrawThrough(points); }
+};
+
+using Kind = InputEvent::Kind;
+
+TEST_F(LineInputTest, ALineRunsFromTheHeroInSlowMotionAndCostsItsStartLengthAndTime) {
+  const BattleUnitPtr enemy = SpawnEnemy({4, 3});
+  const float before = Hero().Attribute(AttributeType::Mp);
+  Touch(Kind::Press, {4, 0});
+  EXPECT_FLOAT_EQ(Battle().TimeScale(), 0.1f);
+  Wait(2);
+  Touch(Kind::Move, {4, 6});
+  Touch(Kind::Release, {4, 6});
+
+  EXPECT_THAT(Battle().mLineMsg, testing::ElementsAre(IsAt(0, 0), IsAt(4, 0), IsAt(4, 6)));
+  const float cost = Hero().GetDrawLineStartConsumeMp() + Hero().GetDrawLineDistanceConsumeMp() + Hero().GetDrawLineTimeConsumeMp() * 0.2f;
+  EXPECT_NEAR(Hero().Attribute(AttributeType::Mp), before - cost, 0.5f);
+  Wait(2);
+  EXPECT_THAT(Hero().Pos(), IsAt(4, 6));
+  EXPECT_GE(DamageTaken(*enemy), kAttack);
+}
+
+TEST_F(LineInputTest, DeadZonesCoverTheButtons) {
+  const struct {
+    Vec2 touch;
+    AdsBoxStatus box;
+    bool isDead;
+  } cases[] = {{{540, 200}, AdsBoxStatus::Hide, true},  {{540, 201}, AdsBoxStatus::Hide, false},
+               {{540, 1720}, AdsBoxStatus::Hide, true}, {{860, 380}, AdsBoxStatus::Hide, true},
+               {{859, 380}, AdsBoxStatus::Hide, false}, {{900, 1620}, AdsBoxStatus::Appear, true},
+               {{900, 1620}, AdsBoxStatus::Hide, false}};
+  for (const auto& [touch, box, isDead] : cases) {
+    User().mAdsBoxStatus = box;
+    EXPECT_EQ(LineInput::IsInDeadZone(touch), isDead) << touch.x << " " << touch.y;
+  }
+  Draw({{540, 190}, {540, 900}});
+  EXPECT_TRUE(Battle().mLineMsg.empty());
+}
+
+TEST_F(LineInputTest, TheLastMpBuysAShortLineAndThenOnlyAWarning) {
+  Set(Hero(), AttributeType::Mp, Hero().GetDrawLineStartConsumeMp() + Hero().GetDrawLineDistanceConsumeMp() * 0.2f);
+  DrawOnField({{0, 6}, {4, 6}});
+  EXPECT_THAT(Battle().mLineMsg, testing::ElementsAre(IsAt(0, 0), IsAt(0, 2)));
+  Wait(1.5f);
+  Tap({540, 900});
+  EXPECT_EQ(Battle().mBattleState, BattleState::COMMON);
+  Run("until text 能量不足！ 1");
+}
+
+TEST_F(LineInputTest, ALineStopsGrowingAtItsLimit) {
+  Battle().mIsGuideInfiniteMp = true;
+  DrawOnField({{-5, 0}, {5, 0}, {-5, 1}, {5, 2}, {-5, 3}});
+  EXPECT_THAT(Hero().mAlreadyDrawLineDis, testing::AllOf(testing::Gt(30), testing::Lt(31.5f)));
+}
+
+TEST_F(LineInputTest, TheSweepLessonTakesOnlyALineThroughEveryDummy) {
+  Battle().mScene->StartGuideEvent("SummonDrawLineEnemy");
+  Wait(1.5f);
+  Battle().mScene->StartGuideEvent("FinishLineAttack");
+  DrawOnField({{3, 2.36f}, {3, 0}});
+  EXPECT_EQ(Battle().mBattleState, BattleState::COMMON);
+  Run("until text 请画线攻击所有敌人！ 1");
+
+  DrawOnField({{3, 2.36f}, {3, -4.46f}});
+  EXPECT_TRUE(WaitUntil([] { return Battle().GetBattleEnemyNum() == 0 && !Battle().mIsGuideWaitDrawLineAttack; }));
+}
+
+TEST_F(FightTest, AShakyHandDrawnLoopReleasesTheAceAndAZigzagDoesNot) {
+  Fight(1);
+  Hero().RecoveryRage(Hero().GetMaxRage());
+  // It comes back to where it began, so only its shape tells it from a loop.
+  Draw({{540, 960}, {760, 1010}, {560, 1070}, {770, 1130}, {550, 1120}, {740, 1040}, {560, 1000}});
+  EXPECT_FALSE(Hero().mIsAce);
+  Wait(4);
+
+  const Vec2 hero = Camera::Main->WorldToScreen(Hero().Pos());
+  std::vector<Vec2> loop = {{6, -4},     {88, 22},    {171, 41},  {198, 139}, {243, 214}, {181, 301}, {139, 396},
+                            {31, 384},   {-66, 412},  {-128, 322}, {-204, 268}, {-171, 163}, {-166, 71}, {-58, 38}};
+  for (Vec2& point : loop) point += hero;
+  Draw(loop);
+  EXPECT_TRUE(Hero().mIsAce);
+  EXPECT_TRUE(WaitUntil([] { return Hero().GetRagePercent() < 0.5f; }, 3));
+}
+
+}  // namespace
