@@ -165,8 +165,8 @@ class BattleManager {
   void NotifyGuideNext();
   /// Writes the snapshot that the run can be resumed from; never in the tutorial or after the result.
   void SaveBattleInfo();
-  /// Both open the result dialog, once a battle.
-  void BattleWon();
+  /// Victory and defeat: both open the result dialog, once a battle.
+  void GameFinish();
   void BattleFailed();
   void BattleRebirth();
 

@@ -103,7 +103,7 @@ bool BattleManager::IsNeedStartNextWave() const {
 void BattleManager::FinishWave() {
   if (mIsGameFinish) return;
   if (mCurWave >= mMaxWave) {
-    BattleWon();
+    GameFinish();
   } else {
     StartNextWave();
   }
@@ -189,7 +189,7 @@ void BattleManager::BattleRebirth() {
   SaveBattleInfo();
 }
 
-void BattleManager::BattleWon() {
+void BattleManager::GameFinish() {
   if (!mIsGameFinish) RecordTowerFloor();
   OpenResult(true, mCurWave);
 }

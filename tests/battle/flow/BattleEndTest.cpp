@@ -12,9 +12,10 @@ class BattleEndTest : public FightTest {
     Await(dialog);
   }
 
-  /// The game is killed after its last save, started again, and the open fight continued from the home screen.
+  /// The game is hidden and killed, started again, and the open fight continued from the home screen.
   void CrashAndResume() {
-    User().SaveData();
+    SetFocus(false);
+    Step();
     StartUp();
     Run("press enterGame\nuntil text 是否继续上次战斗\nwait 1.5\npress 确定\nuntil scene BattleScene");
     Step();
