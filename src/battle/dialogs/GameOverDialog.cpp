@@ -17,6 +17,8 @@
 #include "model/rewards/PropRewardItem.h"
 #include "model/state/UserModel.h"
 #include "services/sharing/QvGameShareManager.h"
+#include "skills/build/RunBuild.h"
+#include "skills/dialogs/TalentWidgets.h"
 #include "ui/AudioManager.h"
 #include "ui/EngineHelper.h"
 
@@ -54,6 +56,7 @@ void GameOverDialog::Describe(Schema<GameOverDialog>& s) {
   s.Field("mEndlessObj", &GameOverDialog::mEndlessObj);
   s.Field("mLayerCountTxt", &GameOverDialog::mLayerCountTxt);
   s.Field("mShowTalentPanelObj", &GameOverDialog::mShowTalentPanelObj);
+  s.Field("selectTalentItems", &GameOverDialog::selectTalentItems);
   s.Action("ButtonClick", &GameOverDialog::ButtonClick);
 }
 
@@ -104,9 +107,13 @@ void GameOverDialog::SettleTower() {
   QvGameShareManager::Instance->ShowWuJin(floors);
 }
 
-void GameOverDialog::ShowUnlockedSkills(const std::vector<std::string>&) {
+void GameOverDialog::ShowUnlockedSkills(const std::vector<std::string>& skills) {
   mGameOverPanelObj->SetActive(false);
   mShowTalentPanelObj->SetActive(true);
+  for (int i = 0; i < Count(selectTalentItems); ++i) {
+    selectTalentItems[i]->SetActive(i < Count(skills));
+    if (i < Count(skills)) selectTalentItems[i]->Init(MakeTalent(skills[i]));
+  }
   StartSchedulerOnce([this] { mIsTimeEnough = true; }, kSkillShowSeconds);
 }
 
