@@ -15,16 +15,17 @@
 /// Chapters 1 and 2 have ten waves, cost 5 stamina and pay 3600 gold and 60 drawings an hour; stages 1001 and 1002 have
 /// ten floors each. Every feature is open and there are no tasks.
 class SmallGameTest : public GameTest {
- protected:
+ public:
   using Texts = std::vector<std::string>;
-
-  SmallGameTest();
 
   /// Replaces a table by a line of column names and the rows after it. Columns that are left out hold 0 or "".
   template <class Table>
   static void Plant(const Texts& lines) {
     Table::Load(CompleteTable(ReadTableText(Table::Row::kFile), lines));
   }
+
+ protected:
+  SmallGameTest();
 
   void SetConstants(const std::map<std::string, std::string>& constants);
 

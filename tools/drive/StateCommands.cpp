@@ -10,6 +10,7 @@
 #include "model/save/JsonForm.h"
 #include "model/state/UserModel.h"
 #include "tools/drive/Script.h"
+#include "ui/DialogManager.h"
 #include "util/Utils.h"
 
 namespace {
@@ -22,7 +23,8 @@ Json State() {
 }
 
 UserModel& LoadedUser() {
-  if (!UserModel::Instance.Exists()) throw std::runtime_error("the player is not loaded yet; wait for the enter button");
+  if (!UserModel::Instance.Exists())
+    throw std::runtime_error("the player is not loaded yet; wait for the enter button");
   return *UserModel::Instance;
 }
 
@@ -56,7 +58,8 @@ const ScriptCondition kState("state", [](Driver&, Arguments& arguments) {
 const ScriptCommand kReach("reach", [](Driver&, Arguments& arguments) {
   UserModel& user = LoadedUser();
   const int chapter = arguments.Integer();
-  if (chapter < 1 || chapter > StaticChapter::GetLastChapterID() + 1) throw std::runtime_error("there is no such chapter");
+  if (chapter < 1 || chapter > StaticChapter::GetLastChapterID() + 1)
+    throw std::runtime_error("there is no such chapter");
   user.mChapterId = chapter;
   user.mChapterMonsterWaveIndex = 0;
   for (const Static_Guide_t& step : StaticGuide::GetAllDatas()) user.AddFinishedGuideGroupID(step.ID);
@@ -64,6 +67,20 @@ const ScriptCommand kReach("reach", [](Driver&, Arguments& arguments) {
   user.AddTravelCat(chapter, 0);
   user.InitClimbTowerRankData();
   RunningManager::Instance->UpdateFightPower();
+});
+
+const ScriptCommand kUnlearn("unlearn", [](Driver&, Arguments& arguments) {
+  while (!arguments.IsEmpty()) std::erase(LoadedUser().mFinishedGuideGroupList, arguments.Integer());
+});
+
+const ScriptCommand kSettle("settle", [](Driver& driver, Arguments&) {
+  constexpr float kGreetingSeconds = 4;
+  constexpr float kDialogSeconds = 0.5f;
+  const auto isOffered = [] { return DialogManager::Instance->IsDialogExist(Constant::AdsRewardDialog); };
+  if (!driver.WaitUntil(isOffered, kGreetingSeconds)) return;
+  driver.Wait(kDialogSeconds);
+  driver.Press("close");
+  driver.Wait(kDialogSeconds);
 });
 
 const ScriptCommand kClimb("climb", [](Driver&, Arguments& arguments) {
