@@ -88,7 +88,8 @@ ORDINARY_SCRIPTS = ["Ring", "Pincer", "Volley", "Swarm", "Mixed", "Horde"]
 TUTORIAL_WAVES = [["shu1"], ["shu1"], ["shu1", "gou1"], ["shu1", "gou1"], ["shu1", "gou1", "zhu1"]]
 
 TALENT_SLOT_CHAPTERS = (3, 6, 10, 15)
-SURPRISES = {"1001": 1, "1002": 5}  # With the first wave at which each can appear.
+# The surprises, with the first wave at which each can appear.
+SURPRISES = {"1001": 1, "1002": 1, "1003": 5, "1004": 5, "1005": 5, "1006": 1, "1007": 5, "2001": 10}
 EARLY_SHOP, LATE_SHOP = 1, 2
 
 # Idle rates divide an hour or are multiples of it, so that a second-by-second count pays them exactly.
