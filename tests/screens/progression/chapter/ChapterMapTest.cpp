@@ -47,10 +47,11 @@ class ChapterMap : public HomeScreenTest {
     return found == points.end() ? -1 : static_cast<int>(found - points.begin());
   }
 
-  /// Replaces the chapter table by one with only these campaign chapters.
+  /// Replaces the chapter table by one with only these campaign chapters and one tower stage.
   static void PlantCampaign(const std::vector<int>& ids) {
     std::vector<std::string> lines{"Id,Name,ChapterType,BackgroundIcon,BossIcon"};
     for (const int id : ids) lines.push_back(fmt::format("{0},{0}.关{0},1,map_zhulin,EnemyPigKing", id));
+    lines.push_back("1001,1.塔,2,map_zhulin,EnemyPigKing");
     SmallGameTest::Plant<StaticChapter>(lines);
   }
 
