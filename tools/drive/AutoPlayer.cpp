@@ -1,11 +1,9 @@
 #include "tools/drive/AutoPlayer.h"
 
 #include "app/LoadingComponent.h"
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/CurrentBattle.h"
 #include "battle/objects/BattleEffectObjectData.h"
-#include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/objects/BattleSkillData.h"
-#include "battle/scene/BattleScene.h"
 #include "data/Constant.h"
 #include "data/tables/ChapterTables.h"
 #include "engine/render/Camera.h"
@@ -31,8 +29,6 @@ constexpr int kLoopPoints = 16;
 /// The part of the screen in which a touch always begins a line.
 const Rect kDrawingArea{{40, 400}, {1040, 1600}};
 
-BattleManager& Battle() { return *BattleManager::Instance; }
-BattlePlayerObjectData& Hero() { return *Battle().mPlayerData; }
 
 bool IsInBattle() { return BattleManager::Instance.Exists() && Battle().mScene && Battle().mPlayerData; }
 

@@ -1,9 +1,8 @@
 #include "battle/scene/BattleHud.h"
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/CurrentBattle.h"
 #include "battle/flow/BattleWaveData.h"
 #include "battle/objects/BattleMath.h"
-#include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/scene/GuideTaskPanel.h"
 #include "battle/scene/HeroGauges.h"
 #include "data/rules/UnlockRules.h"
@@ -31,7 +30,6 @@ constexpr float kPulseSpeed = 0.1f;
 /// The chapter in which auto fight is pointed out.
 constexpr int kAutoFightChapter = 2;
 
-BattleManager& Battle() { return *BattleManager::Instance; }
 
 /// How near the next wave is: by the clock when this one has a limit, else by its fallen.
 float WaveProgress(const BattleWaveData& wave) {

@@ -4,9 +4,8 @@
 
 #include "ui/overlays/TransitionScene.h"
 #include "battle/flow/BattleConfigData.h"
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/CurrentBattle.h"
 #include "battle/flow/RunningManager.h"
-#include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/objects/Spawning.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleHud.h"
@@ -30,7 +29,6 @@ namespace {
 constexpr float kMusicVolume = 0.5f;
 constexpr float kChangeRoleFlashScale = 2;
 
-BattleManager& Battle() { return *BattleManager::Instance; }
 
 }  // namespace
 

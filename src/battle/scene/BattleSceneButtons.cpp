@@ -1,11 +1,9 @@
 // What the HUD's buttons do.
 
-#include "battle/flow/BattleManager.h"
-#include "battle/objects/BattlePlayerObjectData.h"
+#include "battle/flow/CurrentBattle.h"
 #include "battle/objects/BattleSkillData.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleHud.h"
-#include "battle/scene/BattleScene.h"
 #include "data/Constant.h"
 #include "data/DataConstant.h"
 #include "data/rules/UnlockRules.h"
@@ -19,7 +17,6 @@ constexpr int kTalentsOnOffer = 3;
 constexpr int kDebugCoins = 500;
 constexpr float kDebugTimeRate = 5;
 
-BattleManager& Battle() { return *BattleManager::Instance; }
 
 void OpenPaused(const std::string& dialog, Params parameters = {}) {
   Battle().Pause();

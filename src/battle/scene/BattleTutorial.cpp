@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/CurrentBattle.h"
 #include "battle/objects/BattleMath.h"
-#include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/scene/BattleCamera.h"
-#include "battle/scene/BattleScene.h"
 #include "battle/scene/LineInput.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "battle/views/BattleUnitConfig.h"
@@ -41,9 +39,6 @@ constexpr float kRetreatSeconds = 10;
 constexpr float kFarewellFade = 0.5f;
 constexpr float kFarewellEnd = 4;
 
-BattleManager& Battle() { return *BattleManager::Instance; }
-BattleScene& Scene() { return *Battle().mScene; }
-BattlePlayerObjectData& Hero() { return *Battle().mPlayerData; }
 
 void Pause(BattleTutorial&) { Battle().Pause(); }
 void Resume(BattleTutorial&) { Battle().Resume(); }

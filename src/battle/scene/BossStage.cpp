@@ -1,11 +1,9 @@
 #include "battle/scene/BossStage.h"
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/CurrentBattle.h"
 #include "battle/flow/BattleWaveData.h"
-#include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleHud.h"
-#include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleShowInfoManager.h"
 #include "battle/scene/Battlefield.h"
 #include "battle/views/BattleBaseObjectUnit.h"
@@ -25,8 +23,6 @@ constexpr float kNameDelay = 0.2f;
 constexpr float kCloseupSize = 6;
 const Vec2 kHeroPlace{0, -5};
 
-BattleManager& Battle() { return *BattleManager::Instance; }
-BattleScene& Scene() { return *Battle().mScene; }
 BattleUnitObjectData& Boss() { return *Battle().mBossData; }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "battle/scene/LineInput.h"
 
 #include "battle/flow/BattleConfigData.h"
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/CurrentBattle.h"
 #include "battle/objects/BattleMath.h"
-#include "battle/objects/BattlePlayerObjectData.h"
-#include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleTutorial.h"
 #include "battle/scene/Battlefield.h"
 #include "engine/motion/Tween.h"
@@ -31,7 +29,7 @@ constexpr float kAllMp = 1000000;
 constexpr float kSpentMpShare = 0.1f;
 constexpr float kMpFlashSeconds = 2;
 /// A flash timer from here on belongs to the tutorial.
-constexpr float kEndlessMpFlash = 10000;
+constexpr float kTutorialMpFlashFrom = 10000;
 constexpr float kStainAlpha = 0.45f;
 constexpr float kStainSeconds = 1.6f;
 
@@ -40,12 +38,9 @@ constexpr float kAutoRestSeconds = 1;
 /// Around the field's centre, where auto fight heads when it already stands on its target.
 constexpr float kAutoSidestep = 2;
 
-BattleManager& Battle() { return *BattleManager::Instance; }
-BattleScene& Scene() { return *Battle().mScene; }
-BattlePlayerObjectData& Hero() { return *Battle().mPlayerData; }
 
 void FlashEmptyMp() {
-  if (Hero().mNoMpPaintTimer < kEndlessMpFlash) Hero().mNoMpPaintTimer = kMpFlashSeconds;
+  if (Hero().mNoMpPaintTimer < kTutorialMpFlashFrom) Hero().mNoMpPaintTimer = kMpFlashSeconds;
 }
 
 void RefuseForLackOfMp() {

@@ -93,6 +93,18 @@ TEST_F(FightTest, AWaveDoesNotEndUnderTheDrawingFinger) {
   EXPECT_EQ(Battle().mCurWave, 2);
 }
 
+TEST_F(FightTest, OneBossCanFollowAnotherAndMissingWavesAreLeftOut) {
+  Allow("has no row or no script");
+  StaticChapterWave::Load(
+      "编号,脚本,敌人,备注\nId,WaveMod,Enemys,Remarks\nstring,string,string,string\n"
+      "1_1,Boss,boss1,\n1_2,NoSuchScript,gou1,\n1_3,Boss,boss2,\n");
+  Fight(1);
+  EXPECT_EQ(Battle().mMaxWave, 2);
+  SweepUntil([] { return Battle().mIsGameFinish; });
+  EXPECT_EQ(Battle().mBossData->mUnitId, "boss2");
+  EXPECT_TRUE(Battle().mBossData->mIsDead);
+}
+
 TEST_F(FightTest, AClimbStartsAtItsStageGoesOnPastABossAndRecordsTheTopFloor) {
   Run("reach 20");
   User().mClimbTowerWaveIndex = 210;
