@@ -6,6 +6,7 @@
 #include "data/tables/ItemTables.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
+#include "screens/progression/chapter/ChapterMapDialog.h"
 #include "tools/check/Report.h"
 
 namespace {
@@ -57,11 +58,21 @@ void CheckBattlePictures(Report& report) {
     if (enemy.Type == static_cast<int>(EnemyBaseType::Boss)) ExpectPicture(CELL(enemy, Mod), "Battle/boss_head_");
   }
   for (const auto& talent : StaticChapterAbility::GetAllDatas()) ExpectPicture(CELL(talent, Icon), "Common/Skill/");
-  for (const auto& treasure : StaticChapterTreasure::GetAllDatas()) ExpectPicture(CELL(treasure, Icon), "Common/Skill/");
-  for (const auto& offer : StaticChapterMysticalTreasure::GetAllDatas()) ExpectPicture(CELL(offer, Icon), "Common/Skill/");
+  for (const auto& treasure : StaticChapterTreasure::GetAllDatas())
+    ExpectPicture(CELL(treasure, Icon), "Common/Skill/");
+  for (const auto& offer : StaticChapterMysticalTreasure::GetAllDatas())
+    ExpectPicture(CELL(offer, Icon), "Common/Skill/");
   for (const auto& effect : StaticBattlefieldEffect::GetAllDatas()) {
     ExpectPicture(CELL(effect, ID), "UI/EndlessEvm/shilian_buf_txt_");
   }
+}
+
+void CheckMapSlots(Report& report) {
+  const Node* map = Resources::LoadTemplate("UI/ChapterLevel/ChapterMapDialog");
+  int slots = 0;
+  for (const auto* page : map->GetComponentsInChildren<ChapterMapPage>()) slots += page->mPointesRoot->ChildCount();
+  report.Expect<StaticChapter>(StaticChapter::GetLastChapterID() <= slots,
+                               fmt::format("has more chapters than the {} that the map has places for", slots));
 }
 
 }  // namespace
@@ -69,9 +80,11 @@ void CheckBattlePictures(Report& report) {
 void CheckPictures(Report& report) {
   for (const auto& prop : StaticProp::GetAllDatas()) ExpectPicture(CELL(prop, Icon), "Common/Prop/");
   for (const auto& equip : StaticEquip::GetAllDatas()) ExpectPicture(CELL(equip, Icon), "Common/Equipment/");
-  for (const auto& quality : StaticQuality::GetAllDatas()) ExpectPicture(CELL(quality, Id), "Common/QualityUI/item_bar_colour_");
+  for (const auto& quality : StaticQuality::GetAllDatas())
+    ExpectPicture(CELL(quality, Id), "Common/QualityUI/item_bar_colour_");
   for (const auto& cat : StaticTravelCat::GetAllDatas()) ExpectPicture(CELL(cat, ModID), "UI/Cat/");
-  for (const auto& step : StaticTreasureTree::GetAllDatas()) ExpectPicture(CELL(step, AttributeIcon), "UI/DivineTrees/");
+  for (const auto& step : StaticTreasureTree::GetAllDatas())
+    ExpectPicture(CELL(step, AttributeIcon), "UI/DivineTrees/");
   CheckHeroPictures(report);
   CheckBattlePictures(report);
 }
@@ -86,11 +99,13 @@ void CheckTemplates(Report& report) {
   for (const auto& offer : StaticChapterMysticalTreasure::GetAllDatas()) ExpectFile(CELL(offer, Res), "Battle/Effect/");
   for (const auto& fish : StaticFishing::GetAllDatas()) ExpectFile(CELL(fish, ID), "Prefab/FishWave/Wave");
   for (const auto& cat : StaticTravelCat::GetAllDatas()) ExpectFile(CELL(cat, Id), "CatModel/");
+  CheckMapSlots(report);
 }
 
 void CheckLayouts(Report& report) {
   for (const std::string& file : Resources::ListFiles("", kXml)) {
-    if (std::ranges::any_of(kOtherXmlFolders, [&](std::string_view folder) { return file.starts_with(folder); })) continue;
+    if (std::ranges::any_of(kOtherXmlFolders, [&](std::string_view folder) { return file.starts_with(folder); }))
+      continue;
     try {
       Resources::Check(file.substr(0, file.size() - kXml.size()));
     } catch (const std::exception& error) {
