@@ -5,7 +5,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # When it optimises, GCC 12 raises these falsely inside std::string and std::optional.
-set(FALSE_ALARMS "-Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized")
+set(FALSE_ALARMS "-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized")
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 ${FALSE_ALARMS}")
 set(CMAKE_CXX_FLAGS_QUICK "-O0 -g1 -D_GLIBCXX_ASSERTIONS")

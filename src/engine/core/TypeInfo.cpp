@@ -30,8 +30,12 @@ int ParseEnum(const TypeInfo& type, std::string_view text) {
 }
 
 std::string WithLineBreaks(std::string_view text) {
-  std::string result(text);
-  for (size_t at = 0; (at = result.find("\\n", at)) != std::string::npos;) result.replace(at, 2, "\n");
+  constexpr std::string_view kEscape = "\\n";
+  std::string result;
+  for (size_t at = 0; (at = text.find(kEscape)) != std::string_view::npos; text.remove_prefix(at + kEscape.size())) {
+    result.append(text.substr(0, at)).push_back('\n');
+  }
+  result.append(text);
   return result;
 }
 
