@@ -24,11 +24,6 @@ std::vector<int64_t> WornEquipment() {
   return uids;
 }
 
-std::string FightPowerChangeText(int64_t before, int64_t change) {
-  const char* form = change < 1 ? "<color=#FF0000> {0}</color>" : "<color=#00FF00> +{0}</color>";
-  return fmt::format("战斗力：{0}", before) + fmt::format(fmt::runtime(form), change);
-}
-
 }  // namespace
 
 std::optional<RoleLevelCost> GetRoleLevelCost(const Static_Role_t& role, int level) {
@@ -99,6 +94,11 @@ int64_t GetRoleFightPower(const std::string& roleID, int level) {
                                    kAttackWeight * GetRoleBattleInfoMaxAttribute(AttributeType::Attack, totals));
   const int64_t headroom = std::numeric_limits<int64_t>::max() - std::max<int64_t>(scores, 0);
   return scores + std::min(strength, headroom);
+}
+
+std::string FightPowerChangeText(int64_t power, int64_t change) {
+  const char* form = change < 1 ? "<color=#FF0000> {0}</color>" : "<color=#00FF00> +{0}</color>";
+  return fmt::format("战斗力：{0}", power) + fmt::format(fmt::runtime(form), change);
 }
 
 void ShowFightPowerTip() {

@@ -74,6 +74,9 @@ float GetRoleBattleInfoMaxAttribute(AttributeType aType, const AttributeMap& att
 
 int64_t GetRoleFightPower(const std::string& roleID, int level);
 
+/// A fight power followed by a change: a gain in green, anything else in red.
+std::string FightPowerChangeText(int64_t power, int64_t change);
+
 /// Toasts a change in the fight power of the hero on duty and records the new value.
 void ShowFightPowerTip();
 
