@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/tables/ItemTables.h"
+#include "data/tables/BattleTables.h"
 #include "engine/widgets/Text.h"
 #include "screens/progression/heroes/HeroViews.h"
 
@@ -38,7 +38,7 @@ void AttributeDetailsDialog::OnStart() {
 void AttributeDetailsDialog::ListOtherAttributes(const AttributeMap& parts) {
   for (const Static_DisplayOtherAttribute_t& row : StaticDisplayOtherAttribute::GetAllDatas()) {
     const auto kind = static_cast<AttributeType>(row.AttributeId);
-    if (!parts.Contains(kind)) continue;
+    if (!parts.contains(kind)) continue;
     const float percent = GameFunction::GetRoleBattleInfoMaxAttribute(kind, parts) * 100;
     const std::vector<Text*> texts = Instantiate(mOtherAttribute, mScrollRoot)->GetComponentsInChildren<Text>();
     texts.at(0)->text = row.Remark;

@@ -1,8 +1,8 @@
 #include "screens/progression/heroes/HeroViews.h"
 
 #include "data/Constant.h"
+#include "data/tables/BattleTables.h"
 #include "data/tables/HeroTables.h"
-#include "data/tables/ItemTables.h"
 #include "model/state/UserModel.h"
 #include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
