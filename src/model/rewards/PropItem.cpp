@@ -10,9 +10,6 @@
 
 namespace {
 
-/// A piece's level is shown five times as large as it is kept.
-constexpr int kShownPerLevel = 5;
-
 EquipmentType SlotWearing(int64_t uid) {
   for (const auto& [type, slot] : UserModel::Instance->mEquipmentSlotInfos) {
     if (slot->equipmentUID == uid) return type;

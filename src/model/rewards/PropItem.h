@@ -16,6 +16,9 @@ class PropItem : public Component {
  public:
   using PieceAction = std::function<void(int64_t uid)>;
   using PropAction = std::function<void(const std::string& id)>;
+  /// A piece's level is shown five times as large as it is kept.
+  static constexpr int kShownPerLevel = 5;
+
   static void Describe(Schema<PropItem>& s);
 
   void Init(const GoodsInfoPtr& info, PropAction callBack);

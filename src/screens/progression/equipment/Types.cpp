@@ -1,0 +1,9 @@
+#include "screens/progression/equipment/DecomposeDialog.h"
+#include "screens/progression/equipment/InformationDialog.h"
+#include "screens/progression/equipment/SuitPanel.h"
+
+namespace {
+
+const RegisterTypes<DecomposeDialog, InformationDialog, LevelTab, SuitLine, SuitPanel> kTypes;
+
+}  // namespace
