@@ -160,7 +160,7 @@ void DecomposeDialog::Decompose() {
     if (cell->IsHeigh()) chosen.push_back(cell->mPropID);
   }
   ApiHelper::BreakEquipment(chosen, [this](ApiErrCode code, const GoodsList& drawings) {
-    if (code != ApiErrCode::Success) return;
+    if (code != ApiErrCode::Ok) return;
     // Nothing is chosen afterwards, so a second press cannot destroy what the player has just spared.
     BuildList();
     PropsCommonDialog::Open(drawings);

@@ -147,7 +147,8 @@ void InformationDialog::HeadInit(const EquipmentInfo& piece, const Static_Equip_
   const auto attribute = static_cast<AttributeType>(position->AttributeType);
   if (attribute == AttributeType::MaxHpBase) mPropAttributeText->text = "气 血     ：";
   if (attribute == AttributeType::AttackBase) mPropAttributeText->text = "攻 击     ：";
-  EngineHelper::UpdateSprite(fmt::format("UI/EquipUI/pu_shuxing_icon_{}", position->AttributeType), mPropAttributeImage);
+  EngineHelper::UpdateSprite(fmt::format("UI/EquipUI/pu_shuxing_icon_{}", position->AttributeType),
+                             mPropAttributeImage);
   mPropAttributeNumText->text = std::to_string(ToInt64(GameFunction::GetEquipmentAttribute(piece)));
 }
 
@@ -156,7 +157,8 @@ void InformationDialog::BodyInit(const EquipmentInfo& piece, const Static_Equip_
   mEquipmentDes->text = row.Des;
   mPropScore->text = std::to_string(GameFunction::GetEquipmentScore(piece));
   int line = 0;
-  for (const BasicsAttributeInfo& affix : piece.attachedAttributes) ShowAffixLine(line++, AffixText(affix), affix.quality);
+  for (const BasicsAttributeInfo& affix : piece.attachedAttributes)
+    ShowAffixLine(line++, AffixText(affix), affix.quality);
 }
 
 void InformationDialog::ShowAffixPlaceholders(int quality) {
@@ -192,7 +194,8 @@ void InformationDialog::ShowStrengthenCost(const EquipmentSlotInfo& slot) {
   const Static_EquipPosition_t* position = StaticEquipPosition::GetEquipmentSlot(slot.type);
   if (!next || !position) return;
   mStrengthenGold->text = std::to_string(next->CostGold);
-  mStrengthenGold->color = UserModel::Instance->PropCount(Constant::Gold_ID) < next->CostGold ? kShortColor : kEnoughColor;
+  mStrengthenGold->color =
+      UserModel::Instance->PropCount(Constant::Gold_ID) < next->CostGold ? kShortColor : kEnoughColor;
   mNeedPropNum->text = CostText(position->Drawing, next->CostPaper);
   EngineHelper::UpdateSprite(GoodsLook::Of(GoodsType::Props, position->Drawing).icon, mPropImage);
 }
@@ -218,7 +221,7 @@ void InformationDialog::ButtonClick(const std::string& name) {
 
 void InformationDialog::Strengthen() {
   ApiHelper::UpgradeEquipmentSlot(Pieces::SlotOf(*mEquipmentInfo), [this](ApiErrCode code) {
-    if (code != ApiErrCode::Success) return;
+    if (code != ApiErrCode::Ok) return;
     Node* level = mEquipmentTroughLevel->GetNode();
     Tweens::Kill(level);
     Tweens::Sequence(level)
@@ -231,7 +234,7 @@ void InformationDialog::Strengthen() {
 
 void InformationDialog::Wear() {
   ApiHelper::WearEquipment(mEquipmentInfo->UID, [this](ApiErrCode code) {
-    if (code != ApiErrCode::Success) return;
+    if (code != ApiErrCode::Ok) return;
     const std::vector<int> slots{static_cast<int>(Pieces::SlotOf(*mEquipmentInfo))};
     MessageManager::Instance->EmitMessage(Constant::MSG_UPDATE_EQUIPMENT);
     MessageManager::Instance->EmitMessage(Constant::MSG_NOTIFY_EQUIPANIM, slots);
