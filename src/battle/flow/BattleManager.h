@@ -214,6 +214,7 @@ class BattleManager {
 
   /// An elite leaves a chest with one of the chapter's surprises, each once a battle.
   void EnemyDropMysticalTreasureData(EnemyBaseType enemyType, Vec2 pos);
+  void DropSurprise(const std::string& id, Vec2 pos);
   /// Any surprise that may drop now; empty for none.
   std::string GetSurprise() const;
   bool IsCanGetCurSurprise(const std::string& id) const;

@@ -7,6 +7,7 @@
 #include "data/rules/HeroRules.h"
 #include "model/api/ChapterApi.h"
 #include "model/state/UserModel.h"
+#include "skills/build/RunBuild.h"
 #include "skills/templates/SkillDataObject.h"
 
 namespace {
@@ -17,9 +18,15 @@ bool IsKnownSkill(const BattlePlayerSaveData::Skill& skill) {
   return isPlainName && SkillDataObject::LoadForBattle(skill.id);
 }
 
-bool IsKnownTalent(const BattleTalentPtr& talent) { return talent && talent->StaticData(); }
+bool IsKnownTalent(const BattleTalentPtr& talent) {
+  return talent && talent->StaticData() && talent->mCurTalentLevel >= 1 &&
+         talent->mCurTalentLevel <= talent->mMaxTalentLevel && talent->mMaxTalentLevel <= LevelCells::kLevelCount;
+}
 
-bool IsKnownTreasure(const BattleTreasurePtr& treasure) { return treasure && treasure->StaticData(); }
+bool IsKnownTreasure(const BattleTreasurePtr& treasure) {
+  return treasure && treasure->StaticData() && treasure->mCurTreasureLevel >= 1 &&
+         treasure->mCurTreasureLevel <= kMaxTreasureLevel;
+}
 
 bool IsSound(const BattleData& snapshot, int waveCount) {
   const BattlePlayerSaveData* hero = snapshot.mBattlePlayerSaveData.get();

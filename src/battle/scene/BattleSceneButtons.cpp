@@ -13,10 +13,8 @@
 
 namespace {
 
-constexpr int kTalentsOnOffer = 3;
 constexpr int kDebugCoins = 500;
 constexpr float kDebugTimeRate = 5;
-
 
 void OpenPaused(const std::string& dialog, Params parameters = {}) {
   Battle().Pause();
@@ -66,8 +64,7 @@ void BattleScene::OnDebugClick(const std::string& name) {
   } else if (name == "Return") {
     EngineHelper::LoadSceneAsync(Constant::MainScene);
   } else if (name == "Skill") {
-    Battle().mCanSelectTalentDataList = Battle().GetComplexCanObtainTalent(kTalentsOnOffer);
-    OpenPaused(Constant::SelectTalentDialog);
+    Battle().StartSelectTalent(false);
   } else if (name == "SkipWave") {
     Battle().StartNextWave();
   } else if (name == "GmTreasure") {

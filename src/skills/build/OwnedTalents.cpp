@@ -115,7 +115,8 @@ void BattlePlayerObjectData::StartEvolution(TalentClass talentClass) {
     ApplyAttributeChanges(row->AttributeType, row->AttributeUp);
   }
   GameFunction::ExecTaskEvent(TaskType::SkillAwakening);
-  if (GuideManager::Instance->IsGuiding()) return;
+  // Taking all offers at once can evolve a second class behind the first one's dialog.
+  if (GuideManager::Instance->IsGuiding() || DialogManager::Instance->IsDialogExist(Constant::EvolutionDialog)) return;
   BattleManager::Instance->Pause();
   DialogManager::Instance->CreateDialog(Constant::EvolutionDialog, {{"EvolutionId", id}});
 }

@@ -38,8 +38,10 @@ std::vector<std::string> ReachedSurprises(const Static_Chapter_t& chapter, int w
 
 void BattleManager::EnemyDropMysticalTreasureData(EnemyBaseType enemyType, Vec2 pos) {
   if (enemyType != EnemyBaseType::Elite) return;
-  const std::string id = GetSurprise();
-  if (id.empty()) return;
+  if (const std::string id = GetSurprise(); !id.empty()) DropSurprise(id, pos);
+}
+
+void BattleManager::DropSurprise(const std::string& id, Vec2 pos) {
   mAlreadyAppearMysticalTreasure.push_back(id);
   if (EffectViewPtr chest = mScene->CreateMysticalTreasureUnit(id, pos, 0, kChestScale, 0)) {
     mScene->PlaceBattleUnit(std::move(chest), pos, BattleObjectHierarchyType::COMMON_UNIT);

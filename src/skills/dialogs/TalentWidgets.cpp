@@ -12,6 +12,7 @@
 #include "skills/dialogs/BuildLooks.h"
 #include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
+#include "util/Utils.h"
 
 using namespace BuildLooks;
 
@@ -29,6 +30,12 @@ std::string AttributeLabel(AttributeType code) {
   if (talent) return talent->Name;
   const auto* entry = StaticBasicsAttribute::FirstWhere([=](const auto& row) { return row.AttributeId == number; });
   return entry ? entry->Des : "";
+}
+
+/// The first level is told in a sentence; the later ones list gains, which get a line each on the narrow card.
+std::string CardText(const BattleTalentData& talent) {
+  const std::string text = GetDesByLevel(talent, talent.mCurTalentLevel);
+  return talent.mCurTalentLevel > 1 ? Utils::Replace(text, "，", "\n") : text;
 }
 
 }  // namespace
@@ -111,7 +118,7 @@ void NoLevelTalentItem::Init(BattleTalentPtr talent) {
   mBattleTalentData = std::move(talent);
   const BattleTalentData& shown = *mBattleTalentData;
   mTextName->text = shown.mTalentName;
-  mTextDescribe->text = GetDesByLevel(shown, shown.mCurTalentLevel);
+  mTextDescribe->text = CardText(shown);
   mTextLevel->text = LevelText(shown);
   ShowIcon(mImageIcon, shown.mTalentIcon);
   ShowFrame(mImageQualityBack, "skill_bar_", shown.mTalentQuality);
