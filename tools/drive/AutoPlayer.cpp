@@ -29,7 +29,6 @@ constexpr int kLoopPoints = 16;
 /// The part of the screen in which a touch always begins a line.
 const Rect kDrawingArea{{40, 400}, {1040, 1600}};
 
-
 bool IsInBattle() { return BattleManager::Instance.Exists() && Battle().mScene && Battle().mPlayerData; }
 
 /// The enemies, and what is worth picking up.
@@ -139,6 +138,11 @@ void AutoPlayer::Answer(const std::string& dialog) {
 }
 
 void AutoPlayer::Shop() {
+  // The shop never restocks by itself.
+  const bool hasBought = std::ranges::any_of(Battle().mCanSelectTreasureDataList, &BattleTreasureData::mIsAlreadySell);
+  if (hasBought && Battle().mTreasureMoney >= Battle().GetRefreshTreasureNeedMoney() && TryPress("Refresh")) {
+    mDriver.Wait(kDialogSeconds);
+  }
   for (int i = 0; i < Count(Battle().mCanSelectTreasureDataList); ++i) {
     const BattleTreasureData& offer = *Battle().mCanSelectTreasureDataList[i];
     if (offer.mIsAlreadySell || offer.GetCostMoney() > Battle().mTreasureMoney) continue;

@@ -4,6 +4,7 @@
 #include "data/StaticConfig.h"
 #include "skills/build/TalentPools.h"
 #include "tests/skills/build/BuildTest.h"
+#include "ui/BaseDialog.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -163,13 +164,25 @@ TEST_F(TalentsTest, ALatePickOffersItsNextLevelAndThenCoolsDown) {
   Battle().mCurWave = StaticConfig::GetIntDataById("AdditionalSkillStartWave") + 1;
   Battle().mTotalTime = 10;
   Choose({MakeTalent("3001")});
-  Run("press Card1\nwait 1.5\npress RecieveBtn\nwait 4");
+  Run("press Card1\nwait 1.5\ntap 540 1090\npress RecieveBtn\nwait 4");
   EXPECT_THAT(Listed(Hero().mBattleTalentDataList), ElementsAre("3001:2"));
   EXPECT_FALSE(Battle().mIsPause);
 
   Choose({MakeTalent("3002")});
   Run("press Card1\nwait 1");
   EXPECT_FALSE(IsOpen(Constant::SelectTalentDialog));
+}
+
+TEST_F(TalentsTest, ALessonFixesTheCardsAndWaivesTheAdverts) {
+  Choose({MakeTalent("101")});
+  BaseDialog& dialog = *DialogManager::Instance->FindDialog(Constant::SelectTalentDialog);
+  dialog.Call("StartGuideEvent", "GuideRefresh");
+  EXPECT_THAT(Listed(Battle().mCanSelectTalentDataList), ElementsAre("3001:1", "3102:1", "3302:1"));
+  Press("Refresh");
+  EXPECT_EQ(Battle().mFreeRefreshTalentNum, 1);
+  dialog.Call("StartGuideEvent", "GuideGetAll");
+  Press("GetAll");
+  EXPECT_THAT(Listed(Hero().mBattleTalentDataList), ElementsAre("3201:1", "3202:1", "3203:1"));
 }
 
 TEST_F(TalentsTest, EveryShippedTalentGivesItsSkillAndFitsItsCard) {

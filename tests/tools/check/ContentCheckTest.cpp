@@ -26,7 +26,8 @@ class ContentCheckTest : public GameTest {
   }
 
   /// Changes one cell of a shipped table, in the row that begins with `key`.
-  void PlantCell(const std::string& table, const std::string& key, const std::string& column, const std::string& value) {
+  void PlantCell(const std::string& table, const std::string& key, const std::string& column,
+                 const std::string& value) {
     const std::string file = Report::TableFile(table);
     std::filesystem::remove(mPlanted.Path() / file);
     std::vector<std::string> lines = Utils::ParseList<std::string>(Resources::ReadFile(file).value(), '\n');
@@ -49,7 +50,8 @@ class ContentCheckTest : public GameTest {
 };
 
 TEST_F(ContentCheckTest, TheShippedTablesAgreeWithEachOther) {
-  EXPECT_THAT(Findings({"constants", "items", "heroes", "chapters", "build", "guide", "tasks", "features", "ranking"}),
+  EXPECT_THAT(Findings({"constants", "items", "heroes", "chapters", "build", "guide", "tasks", "features", "ranking",
+                        "skills"}),
               IsEmpty());
 }
 
