@@ -29,8 +29,6 @@ constexpr int kLoopPoints = 16;
 /// The part of the screen in which a touch always begins a line.
 const Rect kDrawingArea{{40, 400}, {1040, 1600}};
 
-bool IsInBattle() { return BattleManager::Instance.Exists() && Battle().mScene && Battle().mPlayerData; }
-
 /// The enemies, and what is worth picking up.
 std::vector<Vec2> Targets() {
   std::vector<Vec2> targets;
@@ -86,6 +84,8 @@ const ScriptCondition kWave("wave", [](Driver&, Arguments& arguments) {
 });
 
 }  // namespace
+
+bool IsInBattle() { return BattleManager::Instance.Exists() && Battle().mScene && Battle().mPlayerData; }
 
 void EnterFight(Driver& driver, int chapter) {
   if (!UserModel::Instance.Exists())

@@ -5,6 +5,8 @@
 
 #include "tools/drive/Driver.h"
 
+bool IsInBattle();
+
 /// Enters a chapter (0 is the tutorial) or a tower stage through the game API, and plays until its scene runs.
 void EnterFight(Driver& driver, int chapter);
 

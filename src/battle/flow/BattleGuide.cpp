@@ -4,6 +4,7 @@
 
 #include "battle/flow/BattleManager.h"
 #include "battle/objects/BattlePlayerObjectData.h"
+#include "battle/objects/PickUps.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleShowInfoManager.h"
 #include "battle/scene/BattleTutorial.h"
@@ -31,6 +32,8 @@ constexpr int kExpWave = 2;
 constexpr int kFirstFreeWave = 3;
 
 void Finish(GuideCommand command) { GuideManager::Instance->FinishedCommand(command); }
+
+bool IsOrb(const BattleObjectPtr& object) { return dynamic_cast<const BattleEffectExpData*>(object.get()) != nullptr; }
 
 }  // namespace
 
@@ -109,6 +112,10 @@ void BattleManager::FinishBattleGuide() {
 
 void BattleManager::SummonDummies(std::initializer_list<Vec2> offsets) {
   mGuideTimer = 0;
+  // A line cannot leave the field, so the hero steps in from the edge until every dummy stands on it.
+  for (const Vec2& offset : offsets) {
+    mPlayerData->SetPosWithOutZ(mScene->ClampToBattlefield(Vec2(mPlayerData->Pos()) + offset) - offset);
+  }
   for (const Vec2& offset : offsets) CreateEnemyUnitByConfig({kGuideEnemyId, mPlayerData->Pos() + offset});
 }
 
@@ -122,7 +129,12 @@ void BattleManager::SummonGuideLineAttackEnemy() {
   SummonDummies({{3, 2.36f}, {3, -4.46f}});
 }
 
-void BattleManager::ReadyToGetExpGuide() { mPlayerData->SetPosWithOutZ({0, 0}); }
+void BattleManager::ReadyToGetExpGuide() {
+  mScene->AbandonDrawing();
+  mPlayerData->SetPosWithOutZ({0, 0});
+  // The first wave leaves no orb when a straw dummy outlives its last enemy.
+  if (std::ranges::none_of(mBattleObjectList, IsOrb)) EnemyDropExpGuide(mPlayerData->Pos());
+}
 
 void BattleManager::StartGuideKillEnemy() {
   mIsGuideWaitKillAllEnemy = true;

@@ -2,7 +2,6 @@
 
 #include "battle/scene/BattleScene.h"
 
-#include "ui/overlays/TransitionScene.h"
 #include "battle/flow/BattleConfigData.h"
 #include "battle/flow/CurrentBattle.h"
 #include "battle/flow/RunningManager.h"
@@ -23,12 +22,12 @@
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
+#include "ui/overlays/TransitionScene.h"
 
 namespace {
 
 constexpr float kMusicVolume = 0.5f;
 constexpr float kChangeRoleFlashScale = 2;
-
 
 }  // namespace
 
@@ -42,6 +41,8 @@ void BattleScene::Describe(Schema<BattleScene>& s) {
   s.Field("mBattleRootObject", &BattleScene::mBattleRootObject);
   s.Field("mStaticTime", &BattleScene::mStaticTime);
   s.Action("OnClick", &BattleScene::OnClick);
+  s.Action("Pause", &BattleScene::Pause);
+  s.Action("Resume", &BattleScene::Resume);
   s.Action("StartGuideEvent", &BattleScene::StartGuideEvent);
   s.Action("EndGuideEvent", &BattleScene::EndGuideEvent);
 }
@@ -124,7 +125,9 @@ void BattleScene::BattleStep(float step) {
 
 void BattleScene::StartShake(float shakeTime, float shakeStrength) { mCamera->StartShake(shakeTime, shakeStrength); }
 
-void BattleScene::StartStatic() { Battle().mPlayerData->mStaticTime = BattleConfigData::Instance->mLineAttackStaticTime; }
+void BattleScene::StartStatic() {
+  Battle().mPlayerData->mStaticTime = BattleConfigData::Instance->mLineAttackStaticTime;
+}
 
 void BattleScene::ChangeCameraScaleSize(float targetSize) { mCamera->ChangeCameraScaleSize(targetSize); }
 

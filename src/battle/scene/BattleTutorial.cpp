@@ -11,6 +11,7 @@
 #include "data/Constant.h"
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Text.h"
+#include "guide/GuideCtrl.h"
 #include "guide/GuideManager.h"
 #include "model/state/UserModel.h"
 #include "ui/DialogManager.h"
@@ -39,7 +40,6 @@ constexpr float kRetreatSeconds = 10;
 constexpr float kFarewellFade = 0.5f;
 constexpr float kFarewellEnd = 4;
 
-
 void Pause(BattleTutorial&) { Battle().Pause(); }
 void Resume(BattleTutorial&) { Battle().Resume(); }
 void ForbidDrawing(BattleTutorial&) { Battle().mIsGuideDrawLine = false; }
@@ -60,6 +60,13 @@ bool Reaches(Vec2 release, float reach, Node& marker, Node& hint) {
   marker.SetActive(false);
   hint.SetActive(false);
   return true;
+}
+
+/// The HUD is in place, no line is under way, and no dialog holds a pause that a lesson's end would lift.
+bool IsCalm() {
+  const BattleManager& battle = Battle();
+  return battle.mBattleState == BattleState::COMMON && !battle.mIsPause && !battle.mIsGameFinish &&
+         Hero().GetCurHp() > 0;
 }
 
 }  // namespace
@@ -86,6 +93,7 @@ void BattleTutorial::Describe(Schema<BattleTutorial>& s) {
   s.Field("mMpPanel", &BattleTutorial::mMpPanel);
   s.Field("mTransitionPanel", &BattleTutorial::mTransitionPanel);
   s.Field("mTransitionText", &BattleTutorial::mTransitionText);
+  s.Field("mInterruptions", &BattleTutorial::mInterruptions);
 }
 
 bool BattleTutorial::IsLessonFinished(int group) {
@@ -118,8 +126,8 @@ const BattleTutorial::GuideEvent* BattleTutorial::FindEvent(const std::string& g
        [](Self) { Battle().FinishGuideKillEnemy(); }},
       {"SummonDrawLineEnemy",
        [](Self self) {
-         ShowAtHero(*self.mGuideNoviceKillObject2);
          Battle().SummonGuideLineAttackEnemy();
+         ShowAtHero(*self.mGuideNoviceKillObject2);
        }},
       {"FinishLineAttack", [](Self) { AwaitLine(Battle().mIsGuideWaitDrawLineAttack); }, ForbidDrawing},
       {"FinishBattleGuide", nullptr, [](Self) { Battle().FinishBattleGuide(); }},
@@ -205,7 +213,8 @@ bool BattleTutorial::JudgeLine(Vec2 release) {
   if (Battle().mIsGuideWaitMoveToTargetPos) {
     return Reaches(release, kTargetReach, *mGuideTargetPosObject, *mGuideNoviceMoveObject);
   }
-  if (Battle().mIsGuideWaitMoveToGetExp) return Reaches(release, kOrbReach, *mGuideExpPosObject, *mGuideNoviceExpObject);
+  if (Battle().mIsGuideWaitMoveToGetExp)
+    return Reaches(release, kOrbReach, *mGuideExpPosObject, *mGuideNoviceExpObject);
   return !Battle().mIsGuideWaitDrawLineAttack || JudgeSweep();
 }
 
@@ -214,7 +223,8 @@ bool BattleTutorial::JudgeSweep() {
     return std::ranges::any_of(Battle().mLineMsg,
                                [&](Vec2 point) { return PlanarDistance(point, enemy->Pos()) <= kDummyReach; });
   };
-  if (std::ranges::all_of(Battle().GetCanAttackBattleEnemyListInRange(kPlenty, BattleObjectCampType::ENEMY), isOnLine)) {
+  if (std::ranges::all_of(Battle().GetCanAttackBattleEnemyListInRange(kPlenty, BattleObjectCampType::ENEMY),
+                          isOnLine)) {
     mGuideNoviceKillObject2->SetActive(false);
     return true;
   }
@@ -224,7 +234,9 @@ bool BattleTutorial::JudgeSweep() {
 }
 
 void BattleTutorial::BattleUpdate(float step) {
-  if (Battle().mCurSelectChapter == kRageChapter && !IsLessonFinished(kRageGroup) && Scene().mCamera->IsAtDefaultSize()) {
+  mInterruptions->SetEnabled(IsCalm() || UserModel::Instance->mGuideGroupID != 0);
+  if (Battle().mCurSelectChapter == kRageChapter && !IsLessonFinished(kRageGroup) &&
+      Scene().mCamera->IsAtDefaultSize()) {
     GuideManager::Instance->TriggerCommand(GuideCommand::NotifyTriggerRage);
   }
   if (!Battle().IsTutorial()) return;
@@ -240,14 +252,16 @@ void BattleTutorial::CheckGuideLine(float step) {
   if (Battle().mCurWave != 1 || Battle().GetCanAttackBattleEnemyNum() == 0) return;
   mCheckGuideLineTimer += step;
   // The hint would take the place of a line that is still in the player's hand or under the hero's feet.
-  if (mCheckGuideLineTimer > kIdleSecondsBeforeHint && Battle().mBattleState == BattleState::COMMON) StartGuideLineAnim();
+  if (mCheckGuideLineTimer > kIdleSecondsBeforeHint && Battle().mBattleState == BattleState::COMMON)
+    StartGuideLineAnim();
 }
 
 void BattleTutorial::StartGuideLineAnim() {
   Battle().Pause();
   mCheckGuideLineTimer = 0;
   mGuideLineMsg = {Hero().Pos()};
-  for (const BattleUnitPtr& enemy : Battle().GetSomePlayerNearestEnemy(kHintTargets)) mGuideLineMsg.push_back(enemy->Pos());
+  for (const BattleUnitPtr& enemy : Battle().GetSomePlayerNearestEnemy(kHintTargets))
+    mGuideLineMsg.push_back(enemy->Pos());
   Scene().mLineInput->ShowLine(mGuideLineMsg);
   mCurTargetPosId = 1;
   ShowAtHero(*mGuideLineHand);

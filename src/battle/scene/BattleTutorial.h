@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 
+class GuideCtrl;
 class Text;
 
 /// The battle scene's side of the tutorial: the events by which its steps steer the fight, the markers and hints on
@@ -54,6 +55,8 @@ class BattleTutorial : public Component {
   Ref<Node> mMpPanel;
   Ref<Node> mTransitionPanel;
   Ref<Text> mTransitionText;
+  /// The lessons that break into a running fight. They are offered only in a calm moment.
+  Ref<GuideCtrl> mInterruptions;
 
   float mCheckGuideLineTimer = 0;
   /// The hint line; empty while none shows.
