@@ -42,13 +42,7 @@ Pixel Mean(const Bitmap& bitmap, int left, int top, int side) {
   return {mean(r), mean(g), mean(b), mean(a)};
 }
 
-}  // namespace
-
-Bitmap::Bitmap(int width, int height, Pixel fill)
-    : mWidth(width), mHeight(height), mPixels(static_cast<size_t>(width) * height, fill) {}
-
-std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
-  const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+std::optional<Bitmap> FromSurface(const Surface& loaded) {
   if (!loaded) return std::nullopt;
   const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba) return std::nullopt;
@@ -59,6 +53,52 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
     std::transform(row, row + rgba->w, &bitmap.At(0, y), Premultiplied);
   }
   return bitmap;
+}
+
+/// Bytes past the end read as 0.
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t length) {
+  uint32_t value = 0;
+  for (size_t i = at; i < at + length; ++i)
+    value = value << 8 | (i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0);
+  return value;
+}
+
+/// Walks the segments, each a marker and a length, up to the frame header.
+std::optional<uint32_t> LongestJpegSide(std::string_view bytes) {
+  for (size_t at = 2; at < bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
+    const uint32_t marker = BigEndian(bytes, at, 2);
+    const bool isFrameHeader = marker >= 0xffc0 && marker <= 0xffc2;
+    if (isFrameHeader) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    const bool isTable = marker == 0xffc4 || marker == 0xffdb || marker == 0xffdd;
+    const bool isAnnotation = marker >= 0xffe0 && marker <= 0xfffe;
+    if (!isTable && !isAnnotation) break;
+  }
+  return std::nullopt;
+}
+
+/// What the header of a PNG or JPEG file says; none for anything else.
+std::optional<uint32_t> LongestSide(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  if (bytes.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv)) {
+    return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+  }
+  return bytes.starts_with("\xff\xd8") ? LongestJpegSide(bytes) : std::nullopt;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : mWidth(width), mHeight(height), mPixels(static_cast<size_t>(width) * height, fill) {}
+
+std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
+  return FromSurface(Surface(IMG_Load(file.c_str()), SDL_FreeSurface));
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int largestSide) {
+  const std::optional<uint32_t> side = LongestSide(bytes);
+  if (!side || *side > static_cast<uint32_t>(largestSide)) return std::nullopt;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return FromSurface(Surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface));
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

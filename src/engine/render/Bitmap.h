@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 /// A pixel whose red, green and blue are already multiplied by its alpha.
@@ -31,6 +32,8 @@ class Bitmap {
 
   /// Empty when the file is missing or is no picture.
   static std::optional<Bitmap> LoadPng(const std::filesystem::path& file);
+  /// The bytes of a PNG or JPEG file from outside. A picture with a side over `largestSide` is refused undecoded.
+  static std::optional<Bitmap> Decode(std::string_view bytes, int largestSide);
   /// Writes 8-bit RGBA. The file is replaced only by a complete one; throws std::runtime_error on failure.
   void SavePng(const std::filesystem::path& file) const;
 

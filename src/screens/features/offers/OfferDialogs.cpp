@@ -6,7 +6,9 @@
 #include "data/rules/AdvertRules.h"
 #include "data/rules/UnlockRules.h"
 #include "engine/widgets/Text.h"
-#include "model/api/ApiHelper.h"
+#include "model/api/ApiSupport.h"
+#include "model/api/DailyApi.h"
+#include "model/api/FeatureApi.h"
 #include "model/rewards/GoodsLook.h"
 #include "model/rewards/PropRewardItem.h"
 #include "model/rewards/RewardDialogs.h"
@@ -21,11 +23,7 @@ namespace {
 using ShowGrant = std::function<void(const GoodsList& granted)>;
 
 void Grant(const ResourceOffer& offer, const ShowGrant& show) {
-  GoodsList granted;
-  for (const GoodsInfoPtr& entry : offer.goods) {
-    std::ranges::copy(ApiHelper::UpdateGoods(entry->type, entry->ID, entry->count), std::back_inserter(granted));
-  }
-  show(granted);
+  show(ApiHelper::GrantAll(offer.goods));
   MessageManager::Instance->EmitMessage(Constant::MSG_UPDATE_EQUIPMENT);
   if (offer.shownID != Constant::TreasureTree_ID) return;
   MessageManager::Instance->EmitMessage(Constant::MSG_NOTIFY_AURA_UPDATE);

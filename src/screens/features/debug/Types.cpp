@@ -1,0 +1,7 @@
+#include "screens/features/debug/GMTOOLDialog.h"
+
+namespace {
+
+const RegisterTypes<GMItem, GMTOOLDialog> kTypes;
+
+}  // namespace

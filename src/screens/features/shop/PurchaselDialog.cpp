@@ -1,0 +1,70 @@
+#include "screens/features/shop/PurchaselDialog.h"
+
+#include "data/Constant.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "model/api/ShopApi.h"
+#include "model/rewards/RewardDialogs.h"
+#include "model/state/UserModel.h"
+#include "screens/features/shop/ShopItem.h"
+#include "screens/features/shop/ShopSupport.h"
+#include "ui/DialogManager.h"
+
+namespace {
+
+constexpr Color kShortColour{244 / 255.f, 69 / 255.f, 87 / 255.f, 1};
+constexpr Color kAffordableColour{228 / 255.f, 210 / 255.f, 172 / 255.f, 1};
+
+void OpenDetail(const ShopItemInfoPtr& offer) {
+  const GoodsInfoPtr goods = MakeGoods(offer->goodsType, offer->ID, offer->count, offer->quality, offer->level);
+  if (goods->type == GoodsType::Equip) {
+    DialogManager::Instance->CreateDialog(Constant::InformationDialog, {{"PropInformation", goods}});
+  } else {
+    DialogManager::Instance->CreateDialog(Constant::PropDetailMsgDialog, {{"goodInfo", goods}});
+  }
+}
+
+}  // namespace
+
+void PurchaselDialog::Describe(Schema<PurchaselDialog>& s) {
+  s.Base<BaseDialog>();
+  s.Field("mPurchaseText", &PurchaselDialog::mPurchaseText);
+  s.Field("mPurchaseImage", &PurchaselDialog::mPurchaseImage);
+  s.Field("mPropItem", &PurchaselDialog::mPropItem);
+  s.Action("ButtonClick", &PurchaselDialog::ButtonClick);
+}
+
+void PurchaselDialog::OnStart() {
+  mShopItem = GetParameter<ShopItemInfoPtr>("Purchasel");
+  if (!mShopItem) return;
+  ShowOfferPrice(*mShopItem, *mPurchaseText, mPurchaseImage);
+  mPurchaseText->color = CanAfford() ? kAffordableColour : kShortColour;
+  mPropItem->InitItem(mShopItem, OpenDetail);
+}
+
+bool PurchaselDialog::CanAfford() const {
+  return UserModel::Instance->PropCount(mShopItem->costPropsID) >= mShopItem->costPropsCount;
+}
+
+void PurchaselDialog::ButtonClick(const std::string& type) {
+  if (type == "close") ClickClose();
+  if (type == "Purchasel" && mShopItem) Purchase();
+}
+
+void PurchaselDialog::Purchase() {
+  const std::string& currency = mShopItem->costPropsID;
+  if (currency == Constant::Gold_ID && !CanAfford()) {
+    return DialogManager::Instance->CreateDialog(Constant::GettheresourceDialog, {{"Gettheresource", currency}});
+  }
+  if (currency == Constant::Diamond_ID && !CanAfford()) return ShopSupport::ShowDiamondShortage();
+  ApiHelper::BuyShopItem(mShopItem->UID, [this](ApiErrCode code, const GoodsInfoPtr& bought) {
+    if (code == ApiErrCode::Ok) ShowPurchase(bought);
+  });
+}
+
+void PurchaselDialog::ShowPurchase(const GoodsInfoPtr& bought) {
+  CloseDialog();
+  PropsCommonDialog::Open({bought});
+  MessageManager::Instance->EmitMessage(Constant::MsG_UPDATE_SHOP);
+  ShopSupport::PromptShareIfRare({bought});
+}
