@@ -3,7 +3,17 @@
 #include "battle/flow/RunningManager.h"
 #include "data/tables/GuideTables.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/PointerEvents.h"
 #include "guide/GuideManager.h"
+
+namespace {
+
+bool IsWithinReach(const Node* target) {
+  const Node* hit = target ? PointerEvents::TopHit(PointerEvents::ScreenRect(*target).Center()) : nullptr;
+  return hit && hit->IsUnder(target);
+}
+
+}  // namespace
 
 void GuideItem::Describe(Schema<GuideItem>& s) {
   s.Field("mGuideID", &GuideItem::mGuideID);
@@ -15,6 +25,7 @@ void GuideItem::Describe(Schema<GuideItem>& s) {
   s.Field("mGuideShape", &GuideItem::mGuideShape);
   s.Field("mGuideTipsPosition", &GuideItem::mGuideTipsPosition);
   s.Optional("mClickImage", &GuideItem::mClickImage);
+  s.Field("mWaitsForTarget", &GuideItem::mWaitsForTarget);
   s.Field("mIsTempArea", &GuideItem::mIsTempArea);
   s.Optional("mSceneFixSprite", &GuideItem::mSceneFixSprite);
   s.Field("mEnablePass", &GuideItem::mEnablePass);
@@ -34,7 +45,7 @@ void GuideCtrl::Describe(Schema<GuideCtrl>& s) { s.Field("mGuideList", &GuideCtr
 
 bool GuideCtrl::MayBegin(const GuideItem& step) const {
   return RunningManager::Instance && RunningManager::Instance->IsActiveGuide && GuideManager::Instance &&
-         GuideManager::Instance->CheckGuide(step);
+         GuideManager::Instance->CheckGuide(step) && (!step.mWaitsForTarget || IsWithinReach(step.mClickImage));
 }
 
 void GuideCtrl::OnUpdate() {

@@ -30,6 +30,8 @@ struct GuideItem {
 
   /// What the spotlight frames.
   Ref<Node> mClickImage;
+  /// The step does not begin while the target is hidden or lies under a dialog, a page or the transition mask.
+  bool mWaitsForTarget = false;
   /// The target is an overlay of the guide's own, shown only during the step and laid over `mSceneFixSprite`.
   bool mIsTempArea = false;
   Ref<SpriteRenderer> mSceneFixSprite;
