@@ -28,7 +28,7 @@ bool CanStrengthen(const EquipmentSlotInfo& slot) {
   const auto* cost = StaticEquipStrengthen::GetEquipStrength(slot.level + 1);
   const auto* position = StaticEquipPosition::GetEquipmentSlot(slot.type);
   if (slot.equipmentUID == 0 || !cost || !position) return false;
-  return ApiHelper::PropIsEnough({position->Drawing, "Gold"}, {-cost->CostPaper, -cost->CostGold}, false);
+  return ApiHelper::PropIsEnough({position->Drawing, Constant::Gold_ID}, {-cost->CostPaper, -cost->CostGold}, false);
 }
 
 }  // namespace

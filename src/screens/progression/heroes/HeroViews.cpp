@@ -14,6 +14,20 @@ RoleInfoPtr OwnedOrFresh(const std::string& roleID) {
   return owned ? owned : std::make_shared<RoleInfo>(RoleInfo{.ID = roleID, .level = 1});
 }
 
+std::optional<GameFunction::RoleLevelCost> NextLevelCost(const Static_Role_t& role) {
+  const int level = GameFunction::RoleIsUnlocked(role.Id) ? OwnedOrFresh(role.Id)->level : 0;
+  return GameFunction::GetRoleLevelCost(role, std::min(level + 1, StaticRoleLevel::GetRoleMaxLevel()));
+}
+
+bool HasFragmentsForNextLevel(const Static_Role_t& role) {
+  const auto cost = NextLevelCost(role);
+  return cost && UserModel::Instance->PropCount(role.Fragment) >= cost->fragments;
+}
+
+int64_t FightPowerOf(const std::string& roleID) {
+  return GameFunction::GetRoleFightPower(roleID, OwnedOrFresh(roleID)->level);
+}
+
 AttributeMap RatedAttributes(const RoleInfo& hero) {
   return GameFunction::GetRoleRealAttribute(hero.ID, hero.level, GameFunction::GetRoleMathEquipments(hero.ID));
 }

@@ -6,12 +6,21 @@
 #include "data/rules/HeroRules.h"
 
 class Image;
+struct Static_Role_t;
 
 /// What the hero screens have in common when they show a hero.
 namespace HeroViews {
 
 /// The player's record of a hero; for one not owned, a loose record at level 1.
 RoleInfoPtr OwnedOrFresh(const std::string& roleID);
+
+/// What a hero's next level costs: the unlock for one not owned, and the last level again at the maximum.
+std::optional<GameFunction::RoleLevelCost> NextLevelCost(const Static_Role_t& role);
+
+/// Whether the player has the fragments for that; gold is not looked at.
+bool HasFragmentsForNextLevel(const Static_Role_t& role);
+
+int64_t FightPowerOf(const std::string& roleID);
 
 /// The attribute parts of a hero with the pieces that it is rated with.
 AttributeMap RatedAttributes(const RoleInfo& hero);
