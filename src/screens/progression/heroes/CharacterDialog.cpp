@@ -139,7 +139,7 @@ void CharacterDialog::ButtonClick(const std::string& name) {
 
 void CharacterDialog::PutOnDuty() {
   ApiHelper::OnWarRole(GameFunction::GetRoleUIDByID(mCurrentRoleId), [this](ApiErrCode code) {
-    if (code != ApiErrCode::Success) return;
+    if (code != ApiErrCode::Ok) return;
     InitRoleUI();
     InitRoleAttribute();
     MessageManager::Instance->EmitMessage(Constant::MSG_UPDATE_PROPS);

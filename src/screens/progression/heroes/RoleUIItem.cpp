@@ -109,7 +109,7 @@ void RoleUIItem::BtnsClick(const std::string& name) {
 
 void RoleUIItem::Unlock() {
   ApiHelper::UnlockRole(mRoleID, [this](ApiErrCode code) {
-    if (code != ApiErrCode::Success) return;
+    if (code != ApiErrCode::Ok) return;
     DialogManager::Instance->AddTipDialog("解锁新角色");
     Select();
   });

@@ -108,7 +108,7 @@ void UpRoleLevelDialog::ShowPrice(const Static_Role_t& role) {
 void UpRoleLevelDialog::UpLvBtnClick() {
   PlayClickSound();
   ApiHelper::UpgradeRoleLevel(GameFunction::GetRoleUIDByID(mCurrentRoleId), [this](ApiErrCode code) {
-    if (code == ApiErrCode::Success) OnLevelGained();
+    if (code == ApiErrCode::Ok) OnLevelGained();
   });
 }
 

@@ -17,7 +17,7 @@ int PointsPerAdvert() { return StaticConfig::GetIntDataById("AdsAddNeiGongNumber
 /// The points are earned even if the offer has been closed while the advert ran.
 void GrantPoints(const Ref<GetInbornDialog>& offer, const Action& onGranted) {
   ApiHelper::AddNeiGongPointByAds([&](ApiErrCode code) {
-    if (code != ApiErrCode::Success) return;
+    if (code != ApiErrCode::Ok) return;
     if (onGranted) onGranted();
     if (offer) offer->CloseDialog();
     PropsCommonDialog::Open({MakeGoods(GoodsType::Props, Constant::NeiGongTalentPoint_ID, PointsPerAdvert(), 1)});

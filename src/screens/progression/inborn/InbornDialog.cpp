@@ -125,7 +125,7 @@ void InbornDialog::ButtonClick(const std::string& name) {
 
 void InbornDialog::LevelUp() {
   ApiHelper::NeiGongTalentUpLevel(mChooseInbornID, [this](ApiErrCode code) {
-    if (code == ApiErrCode::Success) OnLevelGained();
+    if (code == ApiErrCode::Ok) OnLevelGained();
     if (code == ApiErrCode::NotEnough) OfferPoints();
   });
 }
