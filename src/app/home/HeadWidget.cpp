@@ -23,18 +23,23 @@ void HeadWidget::OnStart() {
   MessageManager::Instance->AddListener(Constant::MSG_UPDATE_PROPS, this);
   MessageManager::Instance->AddListener(Constant::MSG_NOTIFY_CHANGE_ROLE, this);
   Refresh();
+  // Stamina comes back without a message.
+  StartScheduler([this] { RefreshAmounts(); }, 1, kForever);
 }
 
 void HeadWidget::ButtonClick() { DialogManager::Instance->CreateDialog(Constant::SetUpDialog); }
 
-void HeadWidget::Refresh() {
+void HeadWidget::RefreshAmounts() {
   const auto amountOf = [](const char* prop) {
     return GameFunction::GetScienceNumber(UserModel::Instance->PropCount(prop));
   };
   _PhysicalCountTxt->text = amountOf(Constant::Physical_ID);
   _DiamondCountTxt->text = amountOf(Constant::Diamond_ID);
   _GoldCountTxt->text = amountOf(Constant::Gold_ID);
+}
 
+void HeadWidget::Refresh() {
+  RefreshAmounts();
   const RoleInfoPtr hero = GameFunction::GetOnWarRole();
   const auto* row = hero ? StaticRole::GetRole(hero->ID) : nullptr;
   if (!row) return;

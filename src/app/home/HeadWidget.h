@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "ui/CustomBehaviour.h"
 #include "ui/MessageManager.h"
 
 class Image;
 class Text;
 
 /// The top bar: stamina, diamonds, gold, and the head and fight power of the hero on duty.
-class HeadWidget : public Component, public IMessageHandler {
+class HeadWidget : public CustomBehaviour, public IMessageHandler {
  public:
   static void Describe(Schema<HeadWidget>& s);
 
@@ -19,6 +19,7 @@ class HeadWidget : public Component, public IMessageHandler {
 
  private:
   void Refresh();
+  void RefreshAmounts();
 
   Ref<Text> _PhysicalCountTxt;
   Ref<Text> _DiamondCountTxt;
