@@ -146,7 +146,7 @@ void MainUI::ShowEventButtons() {
 }
 
 std::vector<std::pair<Node*, Vec2>> MainUI::IntroOffsets() const {
-  return {{mTopRoot, {0, 300}}, {mBottomRoot, {0, -300}}, {mActiveButtonRoot, {400, 0}}, {mMainTaskRoot, {500, 0}}};
+  return {{mTopRoot, {0, 300}}, {mBottomRoot, {0, -300}}, {mActiveButtonRoot, {400, 0}}, {mMainTaskRoot, {640, 0}}};
 }
 
 void MainUI::PrepareIntro() {
@@ -158,10 +158,11 @@ void MainUI::PrepareIntro() {
 
 void MainUI::PlayIntro() {
   Node* eye = mCamera->GetNode();
-  const Tween intro = Tweens::Sequence(this)
-                          .AppendInterval(kIntroCameraDelay)
-                          .Append(Tweens::OrthographicSize(mCamera, mCamera->orthographicSize * kIntroZoom, kIntroCameraTime))
-                          .Join(Tweens::MoveY(eye, eye->Position().y + kIntroCameraDrop, kIntroCameraTime));
+  const Tween intro =
+      Tweens::Sequence(this)
+          .AppendInterval(kIntroCameraDelay)
+          .Append(Tweens::OrthographicSize(mCamera, mCamera->orthographicSize * kIntroZoom, kIntroCameraTime))
+          .Join(Tweens::MoveY(eye, eye->Position().y + kIntroCameraDrop, kIntroCameraTime));
   for (const auto& [bar, offset] : IntroOffsets()) {
     intro.Insert(kIntroBarsDelay, Tweens::AnchoredMove(bar, bar->AnchoredPosition() - offset, kIntroBarsTime));
   }
@@ -214,10 +215,12 @@ void MainUI::GiveUpFight(bool isTower) {
 void MainUI::StartGame() {
   RunningManager::Instance->IsActiveGuide = true;
   CheckNewRoleGuide();
-  StartSchedulerOnce([this] {
-    ShowMapAfterFirstClear();
-    CheckFiveStar();
-    CheckAdsBox();
-  }, kFirstCheckDelay);
+  StartSchedulerOnce(
+      [this] {
+        ShowMapAfterFirstClear();
+        CheckFiveStar();
+        CheckAdsBox();
+      },
+      kFirstCheckDelay);
   StartScheduler([this] { RunChecks(); }, 1, kForever);
 }

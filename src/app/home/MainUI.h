@@ -23,6 +23,8 @@ class MainUI : public BaseDialog, public IMessageHandler {
 
   void OnStart() override;
   void MessageCallbackHandler(const std::string& route, const std::any& msg) override;
+  /// No page, dialog or tutorial step is in the way.
+  bool IsUndisturbed() const;
 
  private:
   // Arrival (MainUI.cpp)
@@ -46,8 +48,6 @@ class MainUI : public BaseDialog, public IMessageHandler {
   void CheckAdsBox() const;
   void CheckFiveStar() const;
   void OpenClimbTowerRankReward() const;
-  /// No page, dialog or tutorial step is in the way.
-  bool IsUndisturbed() const;
 
   // Buttons (MainUIButtons.cpp)
   void RoleTalk();

@@ -1,3 +1,4 @@
+#include "app/home/CourtyardGuideCtrl.h"
 #include "app/home/DownWidget.h"
 #include "app/home/HeadWidget.h"
 #include "app/home/HomeBuildings.h"
@@ -5,6 +6,8 @@
 
 namespace {
 
-const RegisterTypes<CatCtr, DownWidget, EndlessCtr, FishCtrl, HeadWidget, HomeTab, InbornCtrl, MainUI, TreeCtr, UIAnimCtrl, WarOrderCtr> kTypes;
+const RegisterTypes<CatCtr, CourtyardGuideCtrl, DownWidget, EndlessCtr, FishCtrl, HeadWidget, HomeTab, InbornCtrl,
+                    MainUI, TreeCtr, UIAnimCtrl, WarOrderCtr>
+    kTypes;
 
 }  // namespace

@@ -174,16 +174,16 @@ void PropRewardItem::ButtonShowDetailClick() {
     mChooseImgObj->SetActive(true);
     if (mReturnChooseIDAction) mReturnChooseIDAction(mPrayId);
   } else if (!mCurrentGoodInfo->ID.empty()) {
-    OpenDetail();
+    OpenDetail(mCurrentGoodInfo);
   }
 }
 
-void PropRewardItem::OpenDetail() const {
-  if (mCurrentGoodInfo->type == GoodsType::None) {
+void PropRewardItem::OpenDetail(const GoodsInfoPtr& info) {
+  if (info->type == GoodsType::None) {
     Log::Error("未进行赋值的空类型");
-  } else if (mCurrentGoodInfo->type == GoodsType::Equip) {
-    DialogManager::Instance->CreateDialog(Constant::InformationDialog, {{"PropInformation", mCurrentGoodInfo}});
-  } else if (mCurrentGoodInfo->type <= GoodsType::Treasure) {
-    DialogManager::Instance->CreateDialog(Constant::PropDetailMsgDialog, {{"goodInfo", mCurrentGoodInfo}});
+  } else if (info->type == GoodsType::Equip) {
+    DialogManager::Instance->CreateDialog(Constant::InformationDialog, {{"PropInformation", info}});
+  } else if (info->type <= GoodsType::Treasure) {
+    DialogManager::Instance->CreateDialog(Constant::PropDetailMsgDialog, {{"goodInfo", info}});
   }
 }

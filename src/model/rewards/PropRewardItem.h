@@ -41,6 +41,8 @@ class PropRewardItem : public Component {
   const std::string& PrayId() const { return mPrayId; }
   const GoodsInfoPtr& Goods() const { return mCurrentGoodInfo; }
   void ButtonShowDetailClick();
+  /// Opens the dialog that describes an item of that type.
+  static void OpenDetail(const GoodsInfoPtr& info);
 
   bool IsClick = true;
 
@@ -48,7 +50,6 @@ class PropRewardItem : public Component {
   void ShowIconAndFrame(GoodsInfo& info);
   void ShowHeroLight();
   void TurnIntoFragments();
-  void OpenDetail() const;
 
   Ref<Image> mContentIcon;
   Ref<Image> mBgIcon;

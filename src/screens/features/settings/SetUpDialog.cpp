@@ -1,0 +1,52 @@
+#include "screens/features/settings/SetUpDialog.h"
+
+#include "data/rules/HeroRules.h"
+#include "data/tables/HeroTables.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
+#include "services/platform/BriskoHelper.h"
+#include "services/platform/PlatformHelper.h"
+#include "ui/AudioManager.h"
+#include "ui/EngineHelper.h"
+
+void SetUpDialog::Describe(Schema<SetUpDialog>& s) {
+  s.Base<BaseDialog>();
+  s.Field("mRoleImg", &SetUpDialog::mRoleImg);
+  s.Field("mFightTxt", &SetUpDialog::mFightTxt);
+  s.Field("mSound", &SetUpDialog::mSound);
+  s.Field("mMusic", &SetUpDialog::mMusic);
+  s.Action("ButtonClick", &SetUpDialog::ButtonClick);
+}
+
+void SetUpDialog::OnStart() {
+  ShowHero();
+  mSound->SetOnSilently(AudioManager::Instance->mSoundEnable);
+  mMusic->SetOnSilently(AudioManager::Instance->GetBgmEnable());
+  mSound->changed.Listen(this, [](bool on) { AudioManager::Instance->mSoundEnable = on; });
+  mMusic->changed.Listen(this, [](bool on) { AudioManager::Instance->SetBgmEnable(on); });
+}
+
+void SetUpDialog::ShowHero() {
+  const RoleInfoPtr hero = GameFunction::GetOnWarRole();
+  const auto* row = hero ? StaticRole::GetRole(hero->ID) : nullptr;
+  if (!row) return;
+  EngineHelper::UpdateSprite("Common/Role/head_" + row->ModID, mRoleImg);
+  mFightTxt->text = std::to_string(GameFunction::GetRoleFightPower(hero->ID, hero->level));
+}
+
+void SetUpDialog::ButtonClick(const std::string& parameter) {
+  PlayClickSound();
+  if (parameter == "close") {
+    AudioManager::Instance->SetMusicVoice();
+    CloseDialog();
+  } else if (parameter == "gift") {
+    CloseDialog();
+  } else if (parameter == "yinsi") {
+    BriskoHelper::OpenPersonalPrivacySettingWindow();
+  } else if (parameter == "yhxy") {
+    BriskoHelper::OpenUserProtocol();
+  } else if (parameter == "ClearAdCache") {
+    PlatformHelper::ClearAdCache();
+  }
+}
