@@ -4,6 +4,7 @@
 
 #include "battle/flow/RunningManager.h"
 #include "data/Constant.h"
+#include "data/rules/TaskRules.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/GuideTables.h"
 #include "data/tables/ItemTables.h"
@@ -87,6 +88,13 @@ const ScriptCommand kClimb("climb", [](Driver&, Arguments& arguments) {
   UserModel& user = LoadedUser();
   user.UpdateClimbTowerWaveIndex(StaticChapter::GetClimbTowerIDByWaveIndex(0), arguments.Integer());
   user.ExistClimbTower();
+});
+
+const ScriptCommand kDeed("deed", [](Driver&, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  const auto type = EnumFromName<TaskType>(name);
+  if (!type) throw std::runtime_error("there is no task type " + name);
+  GameFunction::ExecTaskEvent(*type, arguments.Integer());
 });
 
 const ScriptCommand kGive("give", [](Driver&, Arguments& arguments) {
