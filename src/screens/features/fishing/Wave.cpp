@@ -2,6 +2,7 @@
 
 #include "data/tables/FeatureTables.h"
 #include "engine/motion/Skeleton.h"
+#include "engine/motion/Tween.h"
 #include "screens/features/fishing/FishDialog.h"
 #include "ui/ResourceManager.h"
 #include "util/RandomHelper.h"
@@ -12,6 +13,8 @@ namespace {
 /// The length of the ripple's animation at speed 1.
 constexpr float kClipSeconds = 1.667f;
 constexpr int kRippleTrack = 1;
+/// From the cast to the moment when its animation shows the fish in the air.
+constexpr float kSecondsUntilPulledOut = 1.4f;
 
 float DrawWaterTime(const std::string& fishId) {
   const auto bounds = Utils::ParseList<float>(StaticFishing::GetFishReward(fishId)->WaterTime);
@@ -72,6 +75,7 @@ void Wave::Hook() {
   mIsVaild = false;
   mNewFindObj->SetActive(false);
   AnimSpeed(0);
+  Tweens::Fade(mRippleAnim, 0, kSecondsUntilPulledOut).SetEase(Ease::InCubic);
 }
 
 void Wave::AnimSpeed(float speed) { mRippleAnim->timeScale = speed; }
