@@ -27,7 +27,8 @@ class FishingTest : public HomeScreenTest {
     std::string table =
         "-\nID,RippleWeight,RewardTypeWeight,PropId,PropWeight,PropValue,TreasureQualityWeight,RoleFragmentValue,"
         "RoleFragmentValueWeight,WaterTime,WaterSpreadSpeed,EquipDropQualityWeight\n-\n";
-    for (const std::string& id : StaticFishing::GetFishID()) table += fmt::format("{},1,1;0;0;0,{},1,1,1,100;100,1,1\n", id, prop);
+    for (const std::string& id : StaticFishing::GetFishID())
+      table += fmt::format("{},1,1;0;0;0,{},1,1,1,100;100,1,1\n", id, prop);
     StaticFishing::Load(table);
     Wait(8);
   }
@@ -58,6 +59,7 @@ TEST_F(FishingTest, NoCastIsTakenWhileTheLastCatchFliesToItsSlot) {
 }
 
 TEST_F(FishingTest, ACatchOfNothingIsAnEmptyCastAndTheClockRunsOn) {
+  Allow("has no entry");
   PlantFish(",1,");
   Run("press GoFishBtn\nuntil button Ripple\npress Ripple\nuntil text 很遗憾未钓到鱼 3");
   Run("until text 是否要观看广告增加时长 35");

@@ -66,7 +66,7 @@ void FishDialog::OnStart() {
   mFishIds = StaticFishing::GetFishID();
   mFishWeights = StaticFishing::GetFishWeights();
   mIntervalTimer = kFirstRippleDelay;
-  for (const Node* point : mWaveBornParent->Children()) mWavesBornPos.push_back({Vec2(point->LocalPosition())});
+  for (const Node* point : mWaveBornParent->Children()) AddSpawnPoint(Vec2(point->LocalPosition()));
 
   InitData();
   RefreshFishData();
@@ -191,7 +191,8 @@ void FishDialog::OnTimeUp() {
     EndFish();
   });
   DialogManager::Instance->AddPopDialog(
-      "是否要观看广告增加时长", [refill] { GameFunction::ShowRewardAd(DataConstant::FishTime_AddTime_Ads, refill); }, giveUp);
+      "是否要观看广告增加时长", [refill] { GameFunction::ShowRewardAd(DataConstant::FishTime_AddTime_Ads, refill); },
+      giveUp);
 }
 
 void FishDialog::AskToLeave() {
@@ -199,7 +200,10 @@ void FishDialog::AskToLeave() {
   if (mCurGoFishTimer >= mMaxGoFishTimer || mCurDurationTime <= 0) return;
 
   mIsPause = true;
-  const Action leave = Guard([this] { mCurGoFishTimer > 0 ? EndFish() : ClearCurUI(); });
+  const Action leave = Guard([this] {
+    if (mCurGoFishTimer > 0) return EndFish();
+    ClearCurUI();
+  });
   DialogManager::Instance->AddPopDialog("是否进行退出?", leave, Guard([this] { ResumeTimer(); }));
 }
 

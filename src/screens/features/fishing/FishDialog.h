@@ -61,6 +61,7 @@ class FishDialog : public BaseDialog {
   void ClearCurUI();
 
   // Ripples
+  void AddSpawnPoint(Vec2 position);
   void StepSpawning();
   void InstantiateFish(bool isSpecial);
   std::string ChooseFish(bool isSpecial) const;

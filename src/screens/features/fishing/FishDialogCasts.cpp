@@ -24,6 +24,13 @@ const Vec2 kFlightStart(0, 150);
 
 }  // namespace
 
+void FishDialog::AddSpawnPoint(Vec2 position) {
+  if (std::ranges::count(mWavesBornPos, position, &SpawnPoint::position) > 0) {
+    return Log::Error("the lake has two spawn points at {} {}", position.x, position.y);
+  }
+  mWavesBornPos.push_back({position});
+}
+
 void FishDialog::StepSpawning() {
   mIntervalTimer -= Clock::DeltaTime();
   if (mIntervalTimer > 0) return;
@@ -163,11 +170,10 @@ FishWaveType FishDialog::WaveType() const {
 void FishDialog::ShowCatch(const GoodsList& goods, const Vec3& place) {
   mGoodInfos.push_back(goods.front());
   InitFishReward(goods.front());
-  DialogManager::Instance->CreateDialog(Constant::GetFishOneDialog,
-                                        {{"Goods", goods},
-                                         {"goodsMove", Guard([this] { FishRewardMove(); })},
-                                         {"effectPos", place},
-                                         {"OneGoodsOrThreeGoods", true}});
+  DialogManager::Instance->CreateDialog(Constant::GetFishOneDialog, {{"Goods", goods},
+                                                                     {"goodsMove", Guard([this] { FishRewardMove(); })},
+                                                                     {"effectPos", place},
+                                                                     {"OneGoodsOrThreeGoods", true}});
   if (!IsGuidedCatch()) return;
   const bool isFirst = GuideIndex == FishGuideStage::FirstFish;
   GuideManager::Instance->TriggerCommand(isFirst ? GuideCommand::NotifyShowFirstFishReward

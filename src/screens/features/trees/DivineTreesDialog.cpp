@@ -107,7 +107,9 @@ void DivineTreesDialog::Instants(int page) {
 void DivineTreesDialog::UpDivineTrees() {
   const int page = PageOf(TreeInWork());
   Tweens::Kill(mContent);
-  Tweens::AnchoredMoveY(mContent, OffsetOf(page), ScrollViewAdsorbent::kSnapTime).OnComplete([this, page] { Instants(page); });
+  Tweens::AnchoredMoveY(mContent, OffsetOf(page), ScrollViewAdsorbent::kSnapTime).OnComplete([this, page] {
+    Instants(page);
+  });
 }
 
 void DivineTreesDialog::UpdateLantern() {
@@ -171,8 +173,10 @@ void DivineTreesDialog::StartGuideEvent(const std::string& parameter) {
 void DivineTreesDialog::ButtonClick(const std::string& parameter) {
   PlayClickSound();
   const bool isIdle = UserModel::Instance->mTreasureTreeStatus == TreasureTreeStatus::None;
-  if (parameter == "DivineTrees") {
-    isIdle ? StartUpgrade() : Collect();
+  if (parameter == "DivineTrees" && isIdle) {
+    StartUpgrade();
+  } else if (parameter == "DivineTrees") {
+    Collect();
   } else if (parameter == "CompleteNow") {
     QuicklyComplete();
   } else if (parameter == "TreasureMap") {
