@@ -84,6 +84,7 @@ void BackGround::UpdateShow(const std::string& roleId) {
     weapon = GameFunction::GetMaxScoreEquipment(EquipmentType::Weapon, static_cast<WeaponType>(role->WeaponType));
   }
   mObject.front()->SetActive(weapon != 0);
+  mRedDots.front()->SetActive(weapon != 0 && CanStrengthen(SlotOf(EquipmentType::Weapon)));
   mObject.front()->InitCharacter(weapon, [this](int64_t uid) { EventClick(uid); });
   ShowWeapon(weapon);
   CreateModel(roleId);
