@@ -1,5 +1,3 @@
-#include <httplib.h>
-
 #include <nlohmann/json.hpp>
 
 #include "data/Config.h"
@@ -10,8 +8,8 @@
 #include "services/web/NetAPI.h"
 #include "services/web/NetConfigManager.h"
 #include "services/web/NetManager.h"
+#include "tests/support/GameServer.h"
 #include "tests/support/SmallGameTest.h"
-#include "tests/support/TestCertificate.h"
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -20,71 +18,8 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kLoopback = GameServer::kLoopback;
 constexpr const char* kAccepted = R"({"code":0})";
-
-/// The game's web server, over TLS on the loopback interface. It gives the queued replies in turn, and stays silent
-/// when there is none.
-class GameServer {
- public:
-  struct Reply {
-    std::string body;
-    int status = 200;
-  };
-
-  explicit GameServer(const std::filesystem::path& authorityFile) : mCertificate(authorityFile) {
-    signal(SIGPIPE, SIG_IGN);
-    mServer.set_keep_alive_max_count(1);
-    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-      Serve(request, response);
-    };
-    mServer.Post(".*", serve).Get(".*", serve);
-    port = mServer.bind_to_any_port(kLoopback);
-    mServing = std::jthread([this] { mServer.listen_after_bind(); });
-    while (!mServer.is_running()) std::this_thread::yield();
-  }
-
-  ~GameServer() {
-    std::unique_lock lock(mMutex);
-    mIsClosing = true;
-    lock.unlock();
-    mClosing.notify_all();
-    mServer.stop();
-  }
-
-  void Queue(Reply reply) {
-    const std::lock_guard lock(mMutex);
-    mReplies.push_back(std::move(reply));
-  }
-
-  /// Each as "path content-type body".
-  std::vector<std::string> TakeRequests() {
-    const std::lock_guard lock(mMutex);
-    return std::exchange(mRequests, {});
-  }
-
-  int port = 0;
-
- private:
-  void Serve(const httplib::Request& request, httplib::Response& response) {
-    std::unique_lock lock(mMutex);
-    mRequests.push_back(request.path + " " + request.get_header_value("Content-Type") + " " + request.body);
-    if (mReplies.empty()) return mClosing.wait(lock, [this] { return mIsClosing; });
-    response.status = mReplies.front().status;
-    response.set_header("Location", "/elsewhere");
-    response.set_content(mReplies.front().body, "application/json");
-    mReplies.pop_front();
-  }
-
-  TestCertificate mCertificate;
-  std::mutex mMutex;
-  std::condition_variable mClosing;
-  bool mIsClosing = false;
-  std::deque<Reply> mReplies;
-  std::vector<std::string> mRequests;
-  httplib::SSLServer mServer{mCertificate.certificate, mCertificate.key};
-  std::jthread mServing;
-};
 
 class WebServices : public SmallGameTest {
  protected:

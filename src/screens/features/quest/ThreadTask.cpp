@@ -33,9 +33,12 @@ void ThreadTask::Describe(Schema<ThreadTask>& s) {
   s.Field("mRed", &ThreadTask::mRed);
   s.Field("mShrinkImage", &ThreadTask::mShrinkImage);
   s.Field("mShrinkPos", &ThreadTask::mShrinkPos);
+  s.Field("mCourtyardDock", &ThreadTask::mCourtyardDock);
+  s.Field("mPageDock", &ThreadTask::mPageDock);
   s.Field("mGuideAnimator", &ThreadTask::mGuideAnimator);
   s.Field("maxTimeOffset", &ThreadTask::maxTimeOffset);
   s.Action("ShrinkClick", &ThreadTask::ShrinkClick);
+  s.Action("Unfold", &ThreadTask::Unfold);
   s.Action("ButtonClick", &ThreadTask::ButtonClick);
 }
 
@@ -92,6 +95,7 @@ void ThreadTask::ShrinkClick() {
 
 void ThreadTask::FollowTab(bool isCourtyard) {
   mSlide.Kill();
+  GetNode()->SetParent(isCourtyard ? mCourtyardDock : mPageDock);
   IsShow = isCourtyard || mOldShow;
   SetShrinkSprite(IsShow);
   GetNode()->SetAnchoredPosition(PositionOf(IsShow ? kOpen : kFolded));
@@ -106,12 +110,10 @@ void ThreadTask::CheckIsLongTimeNoOperation() {
 
 void ThreadTask::UpdateHint() {
   const double nowTime = Clock::Now();
-  if (IsAnyInputDown()) {
-    lasterTime = nowTime;
-    mGuideAnimator->SetActive(false);
-  }
-  if (nowTime - lasterTime <= maxTimeOffset) return;
-  if (UserModel::Instance->mChapterId > kLastChapterWithHint || GuideManager::Instance->IsGuiding()) return;
+  if (IsAnyInputDown()) lasterTime = nowTime;
+  const bool isNewPlayer = UserModel::Instance->mChapterId <= kLastChapterWithHint;
+  const bool isDue = nowTime - lasterTime > maxTimeOffset && isNewPlayer && !GuideManager::Instance->IsGuiding();
+  if (!isDue) return mGuideAnimator->SetActive(false);
   if (!IsShow) ShrinkClick();
   if (mGuideAnimator->IsActive()) return;
   mGuideAnimator->SetActive(true);

@@ -21,6 +21,8 @@ class ThreadTask : public BaseDialog, public IMessageHandler {
 
   /// Folds the scroll, or opens it.
   void ShrinkClick();
+  /// Opens the scroll at once, for the tutorial to point at.
+  void Unfold() { FollowTab(true); }
   /// Opens the quest's dialog.
   void ButtonClick();
 
@@ -46,6 +48,9 @@ class ThreadTask : public BaseDialog, public IMessageHandler {
   Ref<Node> mRed;
   Ref<Node> mShrinkImage;
   std::vector<Ref<Node>> mShrinkPos;
+  /// What the scroll hangs from: above the tab bar, or in the top bar, where it hides nothing of a page.
+  Ref<Node> mCourtyardDock;
+  Ref<Node> mPageDock;
   Ref<Animator> mGuideAnimator;
 
   /// The state last chosen by folding. The courtyard opens the scroll without changing it.

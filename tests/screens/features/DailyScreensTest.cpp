@@ -1,0 +1,169 @@
+#include "data/Constant.h"
+#include "data/rules/TaskRules.h"
+#include "data/tables/RewardTables.h"
+#include "data/tables/TaskTables.h"
+#include "model/api/DailyApi.h"
+#include "model/rewards/PropRewardItem.h"
+#include "screens/features/quest/ThreadTask.h"
+#include "screens/features/signin/SignInCycle.h"
+#include "screens/features/tasks/DailyTaskPoint.h"
+#include "tests/screens/progression/HomeScreenTest.h"
+#include "tests/support/SmallGameTest.h"
+#include "ui/AudioManager.h"
+#include "ui/DialogManager.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kTaskColumns =
+    "ID,TaskKind,TaskGroup,TaskType,FinishCondition,CompleteNumber,Des,RewardIDs,RewardCount";
+
+class DailyScreens : public HomeScreenTest {
+ protected:
+  BaseDialog& Open(const std::string& path) {
+    DialogManager::Instance->CreateDialog(path);
+    Wait(0.5f);
+    return *DialogManager::Instance->FindDialog(path);
+  }
+
+  /// The reward cells that show, each as "ID xCOUNT".
+  static std::vector<std::string> Cells(const BaseDialog& dialog) {
+    std::vector<std::string> cells;
+    for (const PropRewardItem* cell : dialog.GetNode()->GetComponentsInChildren<PropRewardItem>()) {
+      if (cell->IsActiveAndEnabled()) cells.push_back(fmt::format("{} x{}", cell->Goods()->ID, cell->Goods()->count));
+    }
+    return cells;
+  }
+
+  static ThreadTask& Widget() { return *Node::Find("mMainTaskRoot")->GetComponentInChildren<ThreadTask>(); }
+};
+
+TEST_F(DailyScreens, TheSignInCycleWrapsAround) {
+  struct Case {
+    int index;
+    bool isSigned;
+    int today, tomorrow, firstOfPage;
+  };
+  ASSERT_EQ(StaticSignIn::GetCount(), 28);
+  for (const Case& c : {Case{1, false, 1, 2, 1},
+                        {2, true, 1, 2, 1},
+                        {8, true, 7, 8, 1},
+                        {8, false, 8, 9, 8},
+                        {28, true, 27, 28, 22},
+                        {28, false, 28, 1, 22},
+                        {29, true, 28, 1, 22},
+                        {29, false, 1, 2, 1}}) {
+    SCOPED_TRACE(fmt::format("index {}, signed {}", c.index, c.isSigned));
+    User().mSignInDayIndex = c.index;
+    User().mIsSignIn = c.isSigned;
+    EXPECT_EQ(SignInCycle::Today(), c.today);
+    EXPECT_EQ(SignInCycle::Tomorrow(), c.tomorrow);
+    EXPECT_EQ(SignInCycle::FirstDayOfPage(c.today), c.firstOfPage);
+  }
+}
+
+TEST_F(DailyScreens, DaysThatTheSignInTableLacksAreLeftOut) {
+  Allow("the sign-in table has no day");
+  SmallGameTest::Plant<StaticSignIn>({"DayIndex,GoodsType,GoodsID,GoodsCount", "1,1,Gold,5"});
+  Open(Constant::SignInDialog);
+  Run("expect button Day1\nexpect no button Day2\npress Close\nwait 0.5");
+  SmallGameTest::Plant<StaticSignIn>({"DayIndex"});
+  Open(Constant::SignInDialog);
+  Run("expect no button Day1");
+}
+
+TEST_F(DailyScreens, AGiftOfTheFirstDayShowsWithoutAPictureOfItsOwn) {
+  SmallGameTest::Plant<StaticSignInSeven>(
+      {"DayIndex,GoodsType,GoodsID,GoodsCount", "1,1;1;1,BoxKey;Diamond;Gold,1;2;3"});
+  User().m7DayGiftBagIndex = 1;
+  EXPECT_THAT(Cells(Open(Constant::SevenDaySignInDialog)), ElementsAre("BoxKey x1", "Diamond x2", "Gold x3"));
+}
+
+TEST_F(DailyScreens, TheLastQuestShowsEachRewardWithItsOwnCountAndEndsTheChain) {
+  SmallGameTest::Plant<StaticTask>({kTaskColumns, "main1,4,0,101,-1,10,击败敌人,Gold;Diamond;BoxKey,100;20;3"});
+  GoHomeAt(6);
+  GameFunction::ExecTaskEvent(TaskType::KillMonsterOnce, 12);
+  Run("expect text 12/10");
+  EXPECT_THAT(Cells(Open(Constant::ThreadTaskDialog)), ElementsAre("Gold x100", "Diamond x20", "BoxKey x3"));
+  Run("expect text 10/10\npress Receive\nwait 0.5\npress Collect\nwait 0.5\nexpect no button Quest");
+  EXPECT_FALSE(DialogManager::Instance->IsDialogExist());
+}
+
+TEST_F(DailyScreens, TheQuestScrollStaysFoldedExceptInTheCourtyard) {
+  GoHomeAt(6);
+  Run("press Fold\nwait 5\npress RoleBtn\nwait 0.5\nexpect no button Quest");
+  Run("press SceneBtn\nexpect button Quest\npress ShopBtn\nwait 0.5\nexpect no button Quest");
+}
+
+TEST_F(DailyScreens, TheQuestScrollBeckonsToANewPlayerWhoHesitates) {
+  GoHomeAt(4);
+  Run("until button Fold\npress Fold\nwait 1.8");
+  EXPECT_FALSE(Widget().IsShow);
+  EXPECT_FALSE(Node::Find("mGuideAnimator"));
+  Wait(0.4f);
+  EXPECT_TRUE(Widget().IsShow);
+  EXPECT_TRUE(Node::Find("mGuideAnimator"));
+  Tap({540, 1700});
+  EXPECT_FALSE(Node::Find("mGuideAnimator"));
+}
+
+TEST_F(DailyScreens, TheQuestLessonOpensAFoldedScroll) {
+  GoHomeAt(3);
+  Run("until button Fold\npress Fold\nwait 0.6\nunlearn 70\ndeed GameLevelID 1\nuntil step QuestDone\nfollow 5 "
+      "QuestReceive");
+  Run("expect button Receive");
+}
+
+TEST_F(DailyScreens, AChestPreviewsItsFirstEntryAndHasOneLookAtATime) {
+  SmallGameTest::Plant<StaticDailyReward>({"ID,Point,GoodsType,GoodsId,Reward", "1,20,1;1,Diamond;Gold,7;900"});
+  GameFunction::ExecTaskEvent(TaskType::KillBossOnce);
+  const BaseDialog& dialog = Open(Constant::TaskDialog);
+  const Node& chest = *dialog.GetComponentInChildren<DailyTaskPoint>()->GetNode();
+  const auto looks = [&] {
+    std::string shown;
+    for (const char* look : {"mLockBoxObj", "mTOBoxObj", "mOpenBoxObj"})
+      shown += chest.FindChild(look)->IsActive() ? look : "";
+    return shown;
+  };
+  Run("expect no button Chest2\npress Chest1");
+  EXPECT_THAT(Cells(dialog), ElementsAre("Diamond x7"));
+  EXPECT_EQ(looks(), "mLockBoxObj");
+  Run("tap 540 500\npress RecivePoint");
+  EXPECT_EQ(looks(), "mTOBoxObj");
+  Run("press Chest1");
+  EXPECT_EQ(looks(), "mOpenBoxObj");
+}
+
+TEST_F(DailyScreens, ARefusedAchievementOpensNoRewardAndAnUnknownGroupGetsNoRow) {
+  User().mAchievementTaskInfos[99] = std::make_shared<AchievementTaskInfo>();
+  GameFunction::ExecTaskEvent(TaskType::KillBossOnce);
+  Open(Constant::TaskDialog);
+  Press("Achieve");
+  ApiHelper::ReceiveAchievementReward("achieve2_1");
+  Run("wait 0.1\npress ReciveAchieve\nuntil text 当前任务奖励已领取 1\nexpect no text 恭喜获得\nexpect button "
+      "ReciveAchieve");
+}
+
+TEST_F(DailyScreens, ANameIsPlainTextAndADoubleTapSetsItOnce) {
+  User().mNickName = "<b>喵</b>";
+  BaseDialog& dialog = Open(Constant::ChangeNameDialog);
+  Run("expect text <b>喵</b>");
+  dialog.Call("ButtonClick", "TureBtn");
+  dialog.Call("ButtonClick", "TureBtn");
+  EXPECT_EQ(User().mChangeNickNameTimes, 1);
+}
+
+TEST_F(DailyScreens, TheSwitchesActAtOnceAndAreStoredOnlyByClose) {
+  for (const std::string way : {"gift", "close"}) {
+    BaseDialog& dialog = Open(Constant::SetUpDialog);
+    Run("press Music\npress Sound");
+    EXPECT_FALSE(AudioManager::Instance->GetBgmEnable());
+    dialog.Call("ButtonClick", way);
+    ComeBackAfter(1);
+    EXPECT_EQ(AudioManager::Instance->GetBgmEnable(), way == "gift");
+    EXPECT_EQ(AudioManager::Instance->mSoundEnable, way == "gift");
+  }
+}
+
+}  // namespace
