@@ -89,7 +89,14 @@ SpritePtr Sprites::FromBitmap(Bitmap bitmap, Vec2 pivot) {
 }
 
 SpritePtr Sprites::LoadPng(const std::filesystem::path& file) {
-  std::optional<Bitmap> bitmap = Bitmap::LoadPng(file);
+  constexpr int kLargestSide = 2048;
+  constexpr uintmax_t kLargestFile = uintmax_t{kLargestSide} * kLargestSide * sizeof(Pixel);
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size > kLargestFile) return nullptr;
+  std::string bytes(size, '\0');
+  std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes));
+  std::optional<Bitmap> bitmap = Bitmap::Decode(bytes, kLargestSide);
   return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
 }
 

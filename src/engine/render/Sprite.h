@@ -62,7 +62,7 @@ namespace Sprites {
 /// The baked picture of that name, such as "Common/Prop/gold"; null when there is none.
 SpritePtr Find(std::string_view name);
 SpritePtr FromBitmap(Bitmap bitmap, Vec2 pivot = {0.5f, 0.5f});
-/// The whole of a PNG file; null when it cannot be read.
+/// The whole of a PNG file that anybody may have edited; null when it cannot be read or is unreasonably large.
 SpritePtr LoadPng(const std::filesystem::path& file);
 /// A transparent surface: make it a Camera's `target` and show it like any picture.
 SpritePtr MakeSurface(int width, int height);

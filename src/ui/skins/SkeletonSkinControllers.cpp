@@ -9,6 +9,7 @@
 #include "ui/EngineHelper.h"
 #include "ui/ResourceManager.h"
 #include "ui/skins/SkeletonSkinConfigData.h"
+#include "ui/skins/WeaponPicture.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void WeaponSkinController::InitEquipSkin(const std::string& skinName) {
 Routine WeaponSkinController::LoadTexture(std::string roleID, int64_t equipUID) {
   const TemporaryNode holder(GetNode());
   const Ref<Image> image = holder.node->AddComponent<Image>();
-  co_await EngineHelper::LoadTexture(fmt::format("{}{}equip", Constant::RecastingEquip2PngPath, equipUID), image);
+  co_await EngineHelper::LoadTexture(WeaponPicturePath(equipUID), image);
   mPendingLoad = nullptr;
   EquipSkin(roleID, image->picture);
 }

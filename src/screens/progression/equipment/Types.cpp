@@ -1,9 +1,10 @@
 #include "screens/progression/equipment/DecomposeDialog.h"
+#include "screens/progression/equipment/EquipmentDialog.h"
 #include "screens/progression/equipment/InformationDialog.h"
 #include "screens/progression/equipment/SuitPanel.h"
 
 namespace {
 
-const RegisterTypes<DecomposeDialog, InformationDialog, LevelTab, SuitLine, SuitPanel> kTypes;
+const RegisterTypes<DecomposeDialog, EquipmentDialog, InformationDialog, LevelTab, SuitLine, SuitPanel> kTypes;
 
 }  // namespace
