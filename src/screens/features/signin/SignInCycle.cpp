@@ -20,7 +20,7 @@ int DayAfterToday(int days) {
 
 int LevelOf(GoodsType type, const std::string& id) {
   const auto* equip = type == GoodsType::Equip ? StaticEquip::GetEquip(id) : nullptr;
-  return equip && !equip->Level.empty() ? Utils::IntParseByString(equip->Level) : 1;
+  return equip ? std::max(1, Utils::TryParse<int>(equip->Level).value_or(1)) : 1;
 }
 
 }  // namespace
