@@ -1,11 +1,10 @@
 #include "screens/features/signin/SignInCycle.h"
 
-#include "data/tables/ItemTables.h"
+#include "data/rules/RewardRules.h"
 #include "data/tables/RewardTables.h"
 #include "engine/core/Log.h"
 #include "model/rewards/GoodsLook.h"
 #include "model/state/UserModel.h"
-#include "util/Utils.h"
 
 namespace SignInCycle {
 namespace {
@@ -16,11 +15,6 @@ int DayAfterToday(int days) {
   const UserModel& user = *UserModel::Instance;
   const int day = (user.mSignInDayIndex - (user.mIsSignIn ? 1 : 0) + days) % length;
   return day == 0 ? length : day;
-}
-
-int LevelOf(GoodsType type, const std::string& id) {
-  const auto* equip = type == GoodsType::Equip ? StaticEquip::GetEquip(id) : nullptr;
-  return equip ? std::max(1, Utils::TryParse<int>(equip->Level).value_or(1)) : 1;
 }
 
 }  // namespace
@@ -38,8 +32,10 @@ GoodsInfoPtr RewardOf(int day) {
     return nullptr;
   }
   const auto type = static_cast<GoodsType>(row->GoodsType);
-  const int quality = GoodsLook::Of(type, row->GoodsID).quality;
-  return MakeGoods(type, row->GoodsID, row->GoodsCount, quality, LevelOf(type, row->GoodsID));
+  // A piece's level may depend on the chapter, so it is worked out as the grant will do it.
+  if (type == GoodsType::Equip)
+    return GameFunction::GetChapterLevelEquip(UserModel::Instance->mChapterId, row->GoodsID);
+  return MakeGoods(type, row->GoodsID, row->GoodsCount, GoodsLook::Of(type, row->GoodsID).quality, 1);
 }
 
 }  // namespace SignInCycle
