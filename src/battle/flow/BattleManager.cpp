@@ -72,13 +72,14 @@ const Static_Chapter_t& BattleManager::Chapter() const {
 
 void BattleManager::BattleUpdate(float dt) {
   if (!mIsInitFinish) return;
-  const BattleBaseObjectUnit* heroView = mPlayerData->mBattleBaseObjectUnit;
-  if (heroView && heroView->mNeedDestroy && !mIsGameOver && !mIsGameFinish) GameOver();
-
   if (mBattleState == BattleState::BATTLE_START) {
     UpdateBattleStart(dt);
     return;
   }
+  // After the intro: a hero that is resumed without HP falls in it, and a revive there would cut it short.
+  const BattleBaseObjectUnit* heroView = mPlayerData->mBattleBaseObjectUnit;
+  if (heroView && heroView->mNeedDestroy && !mIsGameOver && !mIsGameFinish) GameOver();
+
   if (mIsGuide) {
     UpdateGuideWaits(dt);
   } else if (!mIsGameFinish) {

@@ -40,6 +40,8 @@ class BattleBulletObjectData : public BattleBaseObjectData {
   float mMoveSpeed;
   float mMoveDir;
   float mSelfRotationDir = 0;
+  /// The key of the skill slot that it lasts no longer than; 0 for none.
+  int mSkillKey = 0;
   /// How many times it has spread on the way to this bullet.
   int mAlreadyContagionNum = 0;
   const CommonBulletConfig mCommonBulletConfig;

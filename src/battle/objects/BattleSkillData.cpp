@@ -60,9 +60,9 @@ bool BattleSkillData::CheckFinishNeedMoveDis(float dis) {
   return true;
 }
 
-std::shared_ptr<BattleSkillExecution> BattleSkillData::CreateExecution(TriggerDataPtr parameters) {
+SkillExecutionPtr BattleSkillData::CreateExecution(TriggerDataPtr parameters) {
   const auto& config = mSkillData->SkillTemplateConfig;
-  std::shared_ptr<BattleSkillExecution> execution = Vy::Combat::SkillAttribute::Of(*config)->ExcutionType();
+  SkillExecutionPtr execution = Vy::Combat::SkillAttribute::Of(*config)->ExcutionType();
   execution->mSkillConfig = std::static_pointer_cast<const PhasedSkillConfig>(config);
   execution->mSkillLevel = mLevel;
   execution->mBattleSkillData = shared_from_this();

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "battle/objects/BattleHurtData.h"
 #include "battle/objects/BattleTypes.h"
 
 namespace Vy::Combat {
 struct SkillDataObject;
 }
-class BattleSkillExecution;
 
 /// A slot: one skill that a fighter owns, with its level, cool-down and trigger.
 class BattleSkillData : public std::enable_shared_from_this<BattleSkillData> {
@@ -31,8 +31,12 @@ class BattleSkillData : public std::enable_shared_from_this<BattleSkillData> {
   /// Counts a dash step and tells whether the skill is due.
   bool CheckFinishNeedMoveDis(float dis);
 
+  /// What its hits count as.
+  AttackType HitKind() const {
+    return mTriggerType == EventTriggerBaseType::ActiveUseAce ? AttackType::ACE : AttackType::NONE;
+  }
   /// One firing, cast by the owner and not yet started.
-  std::shared_ptr<BattleSkillExecution> CreateExecution(TriggerDataPtr parameters = nullptr);
+  SkillExecutionPtr CreateExecution(TriggerDataPtr parameters = nullptr);
 
   std::string mSkillId;
   std::shared_ptr<const Vy::Combat::SkillDataObject> mSkillData;

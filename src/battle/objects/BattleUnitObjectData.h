@@ -72,7 +72,7 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   /// Null when the skill does not exist. A second copy of a unique skill is returned but not kept.
   BattleSkillPtr AddSkillById(const std::string& id, int level);
   void AddBaseAttackSkillById(const std::string& id);
-  /// Removes the last slot of that id and level, and what it has summoned.
+  /// Removes the last slot of that id and level, and what it keeps on the battlefield.
   void RemoveSkillById(const std::string& id, int level);
   bool IsHaveSkillById(const std::string& id) const { return GetSkillDataById(id) != nullptr; }
   /// The last slot of that id, or null.
@@ -80,7 +80,7 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   void PresetSpecialSkill();
   void PresetAceSkill();
   /// Starts the execution and steps it until it has finished.
-  void AddBattleExecution(BattleExecutionPtr execution);
+  void AddBattleExecution(SkillExecutionPtr execution);
 
   // What an enemy's AI does and asks
 
@@ -122,7 +122,7 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   EnemyBaseType mEnemyType = EnemyBaseType::Common;
 
   std::vector<BattleSkillPtr> mBattleSkillDataList;
-  std::vector<BattleExecutionPtr> mBattleExecutionList;
+  std::vector<SkillExecutionPtr> mBattleExecutionList;
   BattleSkillPtr mBaseAttackSkill;
   BattleSkillPtr mAceSkill;
   BattleSkillPtr mSpecialSkill;
@@ -153,6 +153,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   void UpdateExecutionList(float dt);
   void UpdateAlwaysSkill();
   BattleSkillPtr CreateSlot(const std::string& id);
+  /// Ends the casts that the slot has under way, its orbiting bullets and its summon.
+  void RecallSkill(const BattleSkillData& slot);
   void StartAction(BattleSkillData& slot, TriggerData parameters);
 
   void ShowHit(const BattleHurtData& hurt);

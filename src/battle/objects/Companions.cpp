@@ -42,7 +42,7 @@ BattleBulletObjectData& BattleCompanionData::Fire(CommonBulletConfig recipe, flo
                       .direction = direction.value_or(0),
                       .camp = mCreater->mCampType,
                       .creater = mCreater,
-                      .hurt = mCreater->GetBattleHurtData(GetDamageRate(damageRate))};
+                      .hurt = mCreater->GetBattleHurtData(GetDamageRate(damageRate), {.attackType = mAttackType})};
   return LaunchBullet(std::move(recipe), PlainBulletTemplate(mBelongSkill, direction.has_value()), std::move(launch));
 }
 

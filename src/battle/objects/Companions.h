@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/objects/BattleEffectObjectData.h"
+#include "battle/objects/BattleHurtData.h"
 #include "data/AttributeType.h"
 #include "skills/templates/SummonConfigs.h"
 
@@ -22,6 +23,8 @@ class BattleCompanionData : public BattleDoubleStepEffectData {
   float mCanExistTime = 0;
   float mAttackTimer = 0;
   std::string mBelongSkill;
+  /// What its hits count as: those of an ace's summons are the ace's.
+  AttackType mAttackType = AttackType::NONE;
 
  protected:
   /// The owner's attributes that strengthen this kind.

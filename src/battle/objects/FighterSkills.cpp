@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "battle/flow/BattleManager.h"
+#include "battle/objects/BattleBulletObjectData.h"
 #include "battle/objects/BattleMath.h"
 #include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/objects/BattleSkillData.h"
@@ -49,14 +50,24 @@ void BattleUnitObjectData::RemoveSkillById(const std::string& id, int level) {
       mBattleSkillDataList, [&](const BattleSkillData& held) { return held.mSkillId == id && held.mLevel == level; });
   if (!slot) return;
 
+  RecallSkill(*slot);
+  std::erase(mBattleSkillDataList, slot);
+  PresetSpecialSkill();
+}
+
+void BattleUnitObjectData::RecallSkill(const BattleSkillData& slot) {
+  for (const SkillExecutionPtr& cast : mBattleExecutionList) {
+    if (cast->mBattleSkillData.get() == &slot) cast->BreakExecution();
+  }
   BattleManager& battle = *BattleManager::Instance;
-  if (slot->mRelationUnitKey != BattleSkillData::kNoRelation) battle.DestroyUnitByKey(slot->mRelationUnitKey);
+  for (const BattleBulletPtr& bullet : battle.GetAppointCampBulletList(mCampType)) {
+    if (bullet->mSkillKey == slot.mUniqueKey) bullet->End();
+  }
+  if (slot.mRelationUnitKey != BattleSkillData::kNoRelation) battle.DestroyUnitByKey(slot.mRelationUnitKey);
   if (const int spirits = battle.GetSpiritNum(); spirits != mAlreadyHaveSpiritNum) {
     mAlreadyHaveSpiritNum = spirits;
     battle.ResetSpiritPositionId();
   }
-  std::erase(mBattleSkillDataList, slot);
-  PresetSpecialSkill();
 }
 
 BattleSkillPtr BattleUnitObjectData::GetSkillDataById(const std::string& id) const {
@@ -72,7 +83,7 @@ void BattleUnitObjectData::PresetAceSkill() {
   if (mAceSkill) mAttributeComponent->SetBaseAbilityByType(AttributeType::MaxRage, mAceSkill->mNeedRage);
 }
 
-void BattleUnitObjectData::AddBattleExecution(BattleExecutionPtr execution) {
+void BattleUnitObjectData::AddBattleExecution(SkillExecutionPtr execution) {
   execution->StartExecution();
   mBattleExecutionList.push_back(std::move(execution));
 }
@@ -84,7 +95,7 @@ void BattleUnitObjectData::UpdateSkillList(float dt) {
 void BattleUnitObjectData::UpdateExecutionList(float dt) {
   // By index: an execution that kills may start others, which join this pass.
   for (size_t i = 0; i < mBattleExecutionList.size(); ++i) mBattleExecutionList[i]->BattleUpdate(dt);
-  std::erase_if(mBattleExecutionList, [](const BattleExecutionPtr& execution) { return execution->mIsFinish; });
+  std::erase_if(mBattleExecutionList, [](const SkillExecutionPtr& execution) { return execution->mIsFinish; });
 }
 
 void BattleUnitObjectData::UpdateAlwaysSkill() {

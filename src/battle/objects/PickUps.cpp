@@ -1,10 +1,8 @@
 #include "battle/objects/PickUps.h"
 
 #include "battle/flow/BattleConfigData.h"
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/CurrentBattle.h"
 #include "battle/objects/BattleMath.h"
-#include "battle/objects/BattlePlayerObjectData.h"
-#include "battle/scene/BattleScene.h"
 #include "data/Constant.h"
 #include "data/tables/ChapterTables.h"
 #include "guide/GuideManager.h"
@@ -21,14 +19,12 @@ constexpr float kCheckPause = 0.2f;
 constexpr float kItemTouchRange = 2;
 const Vec2 kTutorialOrbPos{3.85f, 0};
 
-BattlePlayerObjectData& Hero() { return *BattleManager::Instance->mPlayerData; }
-
 }  // namespace
 
 void BattlePickUpData::StartAnim() {
   mTargetPos.x = mStartPos.x + RandomHelper::RandomRange(-kScatter, kScatter);
   mTargetPos.y = mStartPos.y + RandomHelper::RandomRange(-kScatter, kScatter);
-  if (RestsInsideBattlefield()) mTargetPos = BattleManager::Instance->mScene->ClampToBattlefield(mTargetPos);
+  if (RestsInsideBattlefield()) mTargetPos = Scene().ClampToBattlefield(mTargetPos);
   SetPosWithOutZ(mStartPos);
   Enter(PickUpState::FlyingOut);
 }
@@ -88,7 +84,7 @@ bool BattleEffectBoxData::Rest(float dt) {
 }
 
 void BattleEffectBoxData::Arrive() {
-  if (mBoxQuality == kTreasureMoneyQuality) BattleManager::Instance->ChangeTreasureMoney(mGetNum);
+  if (mBoxQuality == kTreasureMoneyQuality) Battle().ChangeTreasureMoney(mGetNum);
 }
 
 void BattleEffectExpData::StartAnim(bool isGuide) {
@@ -101,7 +97,7 @@ bool BattleEffectExpData::Rest(float dt) {
 }
 
 void BattleEffectExpData::Arrive() {
-  BattleManager& battle = *BattleManager::Instance;
+  BattleManager& battle = Battle();
   if (battle.mIsGuide) {
     GuideManager::Instance->FinishedCommand(GuideCommand::FinishGetExpGuide);
     battle.EndBulletTime();
@@ -111,8 +107,10 @@ void BattleEffectExpData::Arrive() {
   battle.mScene->StartGetExpAnim();
 }
 
+bool BattleEffectMysticalTreasureData::IsFrozen() const { return mIsStatic || Battle().mIsPause; }
+
 void BattleEffectMysticalTreasureData::Arrive() {
-  BattleManager& battle = *BattleManager::Instance;
+  BattleManager& battle = Battle();
   const auto* row = StaticChapterMysticalTreasure::GetChapterMysticalTreasure(mMysticalTreasureId);
   if (!row || battle.mIsGameFinish) return;
 

@@ -74,6 +74,8 @@ class BattleEffectMysticalTreasureData : public BattlePickUpData {
   std::string mMysticalTreasureId;
 
  protected:
+  /// It also waits out a pause, so that its dialog never opens over another.
+  bool IsFrozen() const override;
   void Arrive() override;
 };
 

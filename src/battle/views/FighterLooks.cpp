@@ -11,6 +11,7 @@
 #include "engine/widgets/Group.h"
 #include "engine/widgets/Text.h"
 #include "model/state/UserModel.h"
+#include "skills/build/RunBuild.h"
 #include "ui/skins/SkeletonSkinControllers.h"
 
 namespace {
@@ -18,6 +19,13 @@ namespace {
 constexpr float kTalkFadeTime = 0.3f;
 /// From the bubble's opening to the start of its closing.
 constexpr float kTalkTime = 2.3f;
+
+constexpr char kDarkBladesSkin[] = "zhuangbei_wuqi_shuang_6";
+
+bool WieldsDarkBlades(const BattlePlayerObjectData& hero) {
+  return hero.GetWeaponType() == WeaponType::Knife &&
+         std::ranges::count(hero.mBattleTreasureDataList, kDarkBladesId, &BattleTreasureData::mTreasureId) > 0;
+}
 
 void CloseBubble(BattleUnitConfig& config) {
   Tweens::Kill(&config);
@@ -45,11 +53,11 @@ void BattleBaseObjectUnit::BindFighter() {
 
 void BattleBaseObjectUnit::DressHero() {
   if (!mBattleUnitConfig || !mBattleUnitConfig->mSkeletonSkinAnimatorController) return;
-  const auto& slots = UserModel::Instance->mEquipmentSlotInfos;
-  const auto weapon = slots.find(EquipmentType::Weapon);
-  mBattleUnitConfig->mSkeletonSkinAnimatorController->InitEquipSkin(
-      BattleManager::Instance->mPlayerData->mBattleRoleInfo->roleID,
-      weapon == slots.end() ? 0 : weapon->second->equipmentUID);
+  SkeletonSkinAnimatorController& skins = *mBattleUnitConfig->mSkeletonSkinAnimatorController;
+  const BattlePlayerObjectData& hero = *BattleManager::Instance->mPlayerData;
+  if (WieldsDarkBlades(hero)) return skins.InitEquipSkin(kDarkBladesSkin);
+  const auto weaponSlot = UserModel::Instance->mEquipmentSlotInfos.Get(EquipmentType::Weapon);
+  skins.InitEquipSkin(hero.mBattleRoleInfo->roleID, weaponSlot ? weaponSlot->equipmentUID : 0);
 }
 
 void BattleBaseObjectUnit::SetMoveStatus(bool on) {

@@ -1,7 +1,8 @@
 #include "battle/views/BattleUnitConfig.h"
+#include "battle/views/SideViewLook.h"
 
 namespace {
 
-const RegisterTypes<BattleUnitConfig> kTypes;
+const RegisterTypes<BattleUnitConfig, SideViewLook> kTypes;
 
 }  // namespace

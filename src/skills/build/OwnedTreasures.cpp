@@ -5,17 +5,12 @@
 #include "battle/flow/BattleConfigData.h"
 #include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/views/BattleBaseObjectUnit.h"
-#include "battle/views/BattleUnitConfig.h"
 #include "data/tables/ChapterTables.h"
 #include "skills/build/RunBuild.h"
-#include "ui/skins/SkeletonSkinControllers.h"
 
 namespace {
 
 constexpr int kTreasureSlots = 10;
-/// The treasure that puts other blades into the paws of a hero with twin knives, for the rest of the battle.
-constexpr const char* kDarkBladesId = "h21";
-constexpr const char* kDarkBladesSkin = "zhuangbei_wuqi_shuang_6";
 
 /// Treasures that are equal in both compose.
 struct TreasureKind {
@@ -48,17 +43,12 @@ std::vector<TreasureKind> GetCanComposeTreasure(const BattleTreasureList& treasu
   return kinds;
 }
 
-void WearDarkBlades(const BattleBaseObjectUnit* view) {
-  if (!view || !view->mBattleUnitConfig) return;
-  if (const auto& skins = view->mBattleUnitConfig->mSkeletonSkinAnimatorController)
-    skins->InitEquipSkin(kDarkBladesSkin);
-}
-
 }  // namespace
 
 void BattlePlayerObjectData::GetOneTreasure(const BattleTreasurePtr& treasure) {
   GetTreasureEffect(*treasure);
   mBattleTreasureDataList.push_back(treasure);
+  if (treasure->mTreasureId == kDarkBladesId && mBattleBaseObjectUnit) mBattleBaseObjectUnit->DressHero();
   MixTreasures();
   // What is composed may complete a set of the next level.
   while (ComposeAllTreasure()) continue;
@@ -75,7 +65,6 @@ void BattlePlayerObjectData::GetTreasureEffect(const BattleTreasureData& treasur
   const int level = treasure.mCurTreasureLevel;
   for (const auto& [code, value] : ChangesAtLevel(treasure, level)) ChangeAttributeByType(code, value);
   if (NamesSkill(row->Skill)) AddSkillById(row->Skill, level);
-  if (row->ID == kDarkBladesId && GetWeaponType() == WeaponType::Knife) WearDarkBlades(mBattleBaseObjectUnit);
 }
 
 void BattlePlayerObjectData::RemoveTreasureEffect(const BattleTreasureData& treasure) {

@@ -13,6 +13,9 @@ inline constexpr int kTalentOfferCount = 3;
 /// Treasures of this level no longer compose.
 inline constexpr int kMaxTreasureLevel = LevelCells::kLevelCount;
 
+/// The treasure that puts other blades into the paws of a hero with twin knives. They stay there after a sale.
+inline constexpr char kDarkBladesId[] = "h21";
+
 /// What a surprise does.
 DESCRIBED_ENUM(MysticalTreasureType, NONE = 0, SELECT_TALENT, MAXLV_TALENT, GET_SKILL, ATTRIBUTE, GUIDE_TALENT,
                GUIDE_MAX_ALL_TALENT, CHANGE_ROLE);

@@ -1,7 +1,6 @@
 #include "skills/build/TalentPools.h"
 
-#include "battle/flow/BattleManager.h"
-#include "battle/objects/BattlePlayerObjectData.h"
+#include "battle/flow/CurrentBattle.h"
 #include "data/Progress.h"
 #include "data/tables/BattleTables.h"
 #include "model/state/UserModel.h"
@@ -18,8 +17,6 @@ constexpr int kReplacementOffer = 2;
 /// An active talent of this quality is offered only once another of its class is owned.
 constexpr int kAdvancedQuality = 4;
 constexpr int kLowestGuideQuality = 4;
-
-const BattlePlayerObjectData& Hero() { return *BattleManager::Instance->mPlayerData; }
 
 /// An owned passive talent does not count: it can be taken anew.
 bool IsAlreadyObtainTalent(const std::string& id) {
@@ -53,7 +50,7 @@ BattleTalentList WithNextLevels(BattleTalentList pool) {
 }  // namespace
 
 bool IsUnLockTalent(const Row& row) {
-  const BattleManager& battle = *BattleManager::Instance;
+  const BattleManager& battle = Battle();
   const int reached = std::max(UserModel::Instance->LevelWave(), LevelWave(battle.mCurSelectChapter, battle.mCurWave));
   const bool needsClassmate = row.SkillType == static_cast<int>(BattleBaseSkillType::ACTIVE) &&
                               row.Quality == kAdvancedQuality && row.Type != 0;

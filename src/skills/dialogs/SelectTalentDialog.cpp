@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "battle/flow/BattleConfigData.h"
-#include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleWaveData.h"
-#include "battle/objects/BattlePlayerObjectData.h"
+#include "battle/flow/CurrentBattle.h"
 #include "battle/scene/BattleHud.h"
-#include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleShowInfoManager.h"
+#include "battle/scene/BattleTutorial.h"
 #include "data/Constant.h"
 #include "data/DataConstant.h"
 #include "data/StaticConfig.h"
@@ -48,8 +47,6 @@ constexpr float kButtonOffset = 220;
 constexpr int kFirstChoiceGroup = 1003;
 constexpr int kSecondChoiceGroup = 1005;
 constexpr int kThirdChoiceGroup = 1006;
-
-BattleManager& Battle() { return *BattleManager::Instance; }
 
 BattleTalentList DrawOffers() { return Battle().GetComplexCanObtainTalent(kTalentOfferCount); }
 
@@ -114,9 +111,7 @@ void SelectTalentDialog::TriggerLessons() {
   GuideManager& guide = *GuideManager::Instance;
   if (mIsNeedButton) guide.TriggerCommand(GuideCommand::NotifyTriggerGetAllTalent);
   if (!Battle().IsTutorial()) return;
-  const auto finished = [](int group) {
-    return std::ranges::count(UserModel::Instance->mFinishedGuideGroupList, group) > 0;
-  };
+  const auto finished = BattleTutorial::IsLessonFinished;
   if (finished(kFirstChoiceGroup) && !finished(kSecondChoiceGroup)) {
     guide.TriggerCommand(GuideCommand::NotifyTriggerGuideBattleSelectTalent2);
   } else if (finished(kSecondChoiceGroup) && !finished(kThirdChoiceGroup)) {
@@ -163,7 +158,7 @@ void SelectTalentDialog::RefreshButtons() {
 }
 
 void SelectTalentDialog::InitAttribute() {
-  const BattlePlayerObjectData& hero = *Battle().mPlayerData;
+  const BattlePlayerObjectData& hero = Hero();
   mPlayerLevelObject->SetActive(parameters.Has("IsLevelUp"));
   mTextPlayerLevel->text = std::to_string(ToInt(hero.Attribute(AttributeType::CurLevel)));
   EngineHelper::UpdateSprite("Common/Role/head_" + hero.GetModID(), mImageHead);
@@ -173,11 +168,11 @@ void SelectTalentDialog::InitAttribute() {
   RefreshAutoFightPaint();
   mTreasureObject->SetActive(GameFunction::IsUIOpen(UIName::Treasure, false));
   RefreshTreasurePaint();
-  if (Battle().mScene->mHud->IsTreasureShopAnimPaint()) mTreasureObject->Play("pulse");
+  if (Scene().mHud->IsTreasureShopAnimPaint()) mTreasureObject->Play("pulse");
 }
 
 void SelectTalentDialog::ShowPassiveSummary() {
-  const AttributeMap summary = Battle().mPlayerData->GetPassiveBattleTalentAttribute();
+  const AttributeMap summary = Hero().GetPassiveBattleTalentAttribute();
   mAttributeObject->SetActive(!summary.empty());
   for (const auto& [code, total] : summary) Instantiate(mAttributeTemplate, mAttributeParent)->Init(code, total);
 }
@@ -253,7 +248,7 @@ void SelectTalentDialog::GetAll() {
 
 void SelectTalentDialog::TakeAll() {
   if (std::exchange(mIsAlreadySelect, true)) return;
-  for (const BattleTalentPtr& offer : Battle().mCanSelectTalentDataList) Battle().mPlayerData->SelectOneTalent(offer);
+  for (const BattleTalentPtr& offer : Battle().mCanSelectTalentDataList) Hero().SelectOneTalent(offer);
   Battle().SaveBattleInfo();
   DismissCards(nullptr, [this] {
     Leave();
@@ -265,7 +260,7 @@ void SelectTalentDialog::TakeCard(const SelectTalentItem& card) {
   if (std::exchange(mIsAlreadySelect, true)) return;
   PlayClickSound();
   const BattleTalentPtr talent = card.Offer();
-  Battle().mPlayerData->SelectOneTalent(talent);
+  Hero().SelectOneTalent(talent);
   Battle().SaveBattleInfo();
   if (ClaimNextLevelOffer(*talent)) return ChooseTalentAfterCallBack(*talent);
   DismissCards(&card, [this] { Leave(); });
@@ -284,16 +279,16 @@ void SelectTalentDialog::ChooseTalentAfterCallBack(const BattleTalentData& talen
 
 void SelectTalentDialog::TakeNextLevel() {
   if (std::exchange(mIsAlreadySelect, true)) return;
-  Battle().mPlayerData->SelectOneTalent(mUpLvBattleTalentData);
+  Hero().SelectOneTalent(mUpLvBattleTalentData);
   Battle().SaveBattleInfo();
   ReportPick(*mUpLvBattleTalentData);
   Leave();
 }
 
 void SelectTalentDialog::OpenTreasureShop() {
-  Battle().mScene->EndTreasureShopAnim();
+  Scene().EndTreasureShopAnim();
   mTreasureObject->Play("rest");
-  Battle().mScene->OpenSelectTreasureDialog(AsOpener());
+  Scene().OpenSelectTreasureDialog(AsOpener());
 }
 
 void SelectTalentDialog::Leave() {

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "battle/flow/BattleManager.h"
-#include "battle/objects/BattlePlayerObjectData.h"
+#include "battle/flow/CurrentBattle.h"
 #include "data/Constant.h"
 #include "data/DataConstant.h"
 #include "data/rules/AdvertRules.h"
@@ -28,8 +27,6 @@ constexpr float kIngredientOffset = 300;
 constexpr float kMeetTime = 1;
 constexpr float kBrewTime = 1;
 constexpr float kResultTime = 2;
-
-BattleManager& Battle() { return *BattleManager::Instance; }
 
 /// Shows the ingredient at `x` and sends it to the middle.
 void SendToMiddle(TreasureItem& slot, const char* id, float x) {
@@ -65,7 +62,7 @@ void SelectTreasureItem::Init(BattleTreasurePtr offer) {
   BuildLooks::ShowPrice(mTextPrice, offer->GetCostMoney());
   mDiscountObject->SetActive(offer->mIsDiscount);
   mTextDiscount->text = std::to_string(ToInt(std::ceil(offer->mDiscountNum * kTenths)));
-  mCanLevelUpObject->SetActive(!offer->mIsAlreadySell && Battle().mPlayerData->CanLevelUpTreasure(*offer));
+  mCanLevelUpObject->SetActive(!offer->mIsAlreadySell && Hero().CanLevelUpTreasure(*offer));
 }
 
 void SelectTreasureItem::OnClick(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleManager.h"
 #include "battle/objects/BattleBulletObjectData.h"
+#include "battle/objects/BattleSkillData.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 
 namespace {
@@ -105,7 +106,7 @@ BulletLaunch BattleSkillExecution::LaunchFrom(Vec2 position) {
   return {.position = position,
           .direction = BulletDirection(),
           .camp = mCreater->mCampType,
-          .hurt = mCreater->GetBattleHurtData(GetDamageRate())};
+          .hurt = mCreater->GetBattleHurtData(GetDamageRate(), {.attackType = mBattleSkillData->HitKind()})};
 }
 
 BattleBulletObjectData& BattleSkillExecution::Fire(CommonBulletConfig recipe, BulletLaunch launch) const {

@@ -4,18 +4,15 @@
 #include <cmath>
 
 #include "battle/flow/BattleConfigData.h"
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/CurrentBattle.h"
 #include "battle/objects/BattleSkillData.h"
 #include "battle/objects/Companions.h"
-#include "battle/scene/BattleScene.h"
 #include "battle/views/BattleEffectObjectUnit.h"
 #include "skills/executions/BattleSummoningExecution.h"
 
 namespace {
 
 constexpr int kTurretsPerRow = 4;
-
-BattleScene& Scene() { return *BattleManager::Instance->mScene; }
 
 Vec2 TurretGridPoint(int slot) {
   const BattleConfigData& grid = *BattleConfigData::Instance;
@@ -48,7 +45,7 @@ class BattleCompanionExecution : public BattleSummoningExecution {
   }
 
   void TieToSkill(const BattleCompanionData& companion) const {
-    if (mBattleSkillData) mBattleSkillData->mRelationUnitKey = companion.mUniqueKey;
+    mBattleSkillData->mRelationUnitKey = companion.mUniqueKey;
   }
 
  private:
@@ -56,6 +53,7 @@ class BattleCompanionExecution : public BattleSummoningExecution {
   Companion& Place(const EffectViewPtr& view, Vec2 position) const {
     Companion& companion = view->Data<Companion>();
     companion.mCreater = mCreater->SharedFighter();
+    companion.mAttackType = mBattleSkillData->HitKind();
     Scene().PlaceBattleUnit(view, position, BattleObjectHierarchyType::COMMON_UNIT);
     return companion;
   }
@@ -72,10 +70,10 @@ class BattleSpiritSystemExecution : public BattleCompanionExecution {
     for (SpiritConfig recipe : Template<SkillConfig_Spirit>().mSpirits) {
       Grow(recipe, AttributeType::SpiritSystemAttackSpeed);
       recipe.mDamageRate *= 1 + mCreater->Attribute(AttributeType::SpiritSystemDamage);
-      recipe.mSpiritScale =
-          ValueAtLevel(recipe.mSpiritScale + 1, recipe.mSpiritScaleByLevel, recipe.mSpiritScaleFormulaType, mSkillLevel);
+      recipe.mSpiritScale = ValueAtLevel(recipe.mSpiritScale + 1, recipe.mSpiritScaleByLevel,
+                                         recipe.mSpiritScaleFormulaType, mSkillLevel);
 
-      const int slot = BattleManager::Instance->GetSpiritPositionId();
+      const int slot = Battle().GetSpiritPositionId();
       BattleEffectSpiritData& spirit = PlaceSpirit(recipe);
       spirit.mSpiritPosId = slot;
       spirit.mCurPos = mCreater->mAlreadyHaveSpiritNum++;
@@ -99,7 +97,7 @@ class BattleTurretSystemExecution : public BattleCompanionExecution {
       recipe.mTurretScale =
           ValueAtLevel(recipe.mTurretScale, recipe.mTurretScaleByLevel, recipe.mTurretScaleFormulaType, mSkillLevel);
 
-      const int slot = BattleManager::Instance->GetTurretPositionId();
+      const int slot = Battle().GetTurretPositionId();
       BattleEffectTurretData& turret = PlaceTurret(recipe, TurretGridPoint(slot), mSkillConfig->Name);
       turret.mPosId = slot;
       ++mCreater->mAlreadyHaveTurretNum;

@@ -1,6 +1,8 @@
 // The two bursts that grow with the skill's level as well as with attributes: contagion and orbit.
 
+#include "battle/objects/BattleBulletObjectData.h"
 #include "battle/objects/BattleMath.h"
+#include "battle/objects/BattleSkillData.h"
 #include "skills/executions/BurstPatterns.h"
 
 namespace {
@@ -53,11 +55,14 @@ class BattleSurroundSystemExecution : public BattleBurstExecution {
     recipe.mCollisionRange = GetScale(recipe.mCollisionRange);
     recipe.mBulletScale = GetScale(recipe.mBulletScale);
     recipe.mSurroundStartDir = kFullTurn / SlotCount() * (shot.index / ClusterSize());
-    recipe.mSurroundSpeedDir =
-        ValueAtLevel(recipe.mSurroundSpeedDir, config.mSurroundSpeedByLevel, config.mSurroundSpeedFormulaType,
-                     mSkillLevel) *
-        Factor(SurroundSystemSpeed);
+    recipe.mSurroundSpeedDir = ValueAtLevel(recipe.mSurroundSpeedDir, config.mSurroundSpeedByLevel,
+                                            config.mSurroundSpeedFormulaType, mSkillLevel) *
+                               Factor(SurroundSystemSpeed);
     if (recipe.mIsSelfSurround) JoinCluster(recipe, shot.index % ClusterSize());
+  }
+
+  void OnFired(const BurstShot& /*shot*/, BattleBulletObjectData& bullet) const override {
+    bullet.mSkillKey = mBattleSkillData->mUniqueKey;
   }
 
   void JoinCluster(CommonBulletConfig& recipe, int member) const {
@@ -78,7 +83,8 @@ class BattleSurroundSystemExecution : public BattleBurstExecution {
     int extra = Extra(SurroundSystemNum);
     for (int level = 1; level < mSkillLevel; ++level) {
       if (config.mSurroundNumFormulaType == FormulaType::Addition) extra += ToInt(config.mSurroundNumByLevel);
-      if (config.mSurroundNumFormulaType == FormulaType::Multiplication) extra = ToInt(config.mSurroundNumByLevel * extra);
+      if (config.mSurroundNumFormulaType == FormulaType::Multiplication)
+        extra = ToInt(config.mSurroundNumByLevel * extra);
     }
     return RecipeCount() + extra;
   }

@@ -93,4 +93,22 @@ TEST_F(BattleDialogsTest, TheResultShowsNewSkillsFirstAndDoublesAllButOneTimeLoo
   EXPECT_EQ(User().PropCount("Diamond"), diamonds + 7);
 }
 
+TEST_F(BattleDialogsTest, TheAdvertBoxHoldsTheBattleUntilItIsDeclinedOrCollected) {
+  User().mAdsBoxDownTime = 0;
+  User().mAdsBoxStatus = AdsBoxStatus::Hide;
+  Run("until button adsBox");
+  Open("adsBox", Constant::AdsRewardDialog);
+  EXPECT_EQ(Battle().mBattleState, BattleState::COMMON);
+  EXPECT_TRUE(Battle().mIsPause);
+  Run("press close\nwait 0.6");
+  EXPECT_FALSE(Battle().mIsPause);
+
+  Open("adsBox", Constant::AdsRewardDialog);
+  WatchAdvert("receive");
+  EXPECT_EQ(User().mAdsBoxReceiveTimes, 1);
+  EXPECT_TRUE(Battle().mIsPause);
+  Run("until button OnClose\nwait 1\npress OnClose\nwait 0.6\nexpect no button adsBox");
+  EXPECT_FALSE(Battle().mIsPause);
+}
+
 }  // namespace

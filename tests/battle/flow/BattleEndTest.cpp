@@ -1,6 +1,10 @@
 
 #include "battle/flow/RunningManager.h"
+#include "battle/scene/BattleCamera.h"
+#include "battle/views/BattleBaseObjectUnit.h"
+#include "engine/motion/Skeleton.h"
 #include "engine/scene/Scenes.h"
+#include "skills/build/RunBuild.h"
 #include "tests/support/FightTest.h"
 
 namespace {
@@ -105,7 +109,9 @@ TEST_F(BattleEndTest, ASnapshotThatCannotBeTrustedIsDropped) {
       [](BattleData& run) { run.waveIndex = -1; },
       [](BattleData& run) { run.mBattlePlayerSaveData->AddSkill("../Skill/Skill_NormalAttack", 1); },
       [](BattleData& run) { run.mBattlePlayerSaveData->AddSkill("NoSuchSkill", 1); },
-      [](BattleData& run) { run.mBattlePlayerSaveData->mBattleTalentDataList.push_back(std::make_shared<BattleTalentData>()); },
+      [](BattleData& run) {
+        run.mBattlePlayerSaveData->mBattleTalentDataList.push_back(std::make_shared<BattleTalentData>());
+      },
       [](BattleData& run) { run.mBattlePlayerSaveData->mShopTreasureDataList.push_back(nullptr); },
       [](BattleData& run) { run.mBattlePlayerSaveData = nullptr; },
   };
@@ -139,6 +145,31 @@ TEST_F(BattleEndTest, ABattleGivenUpInItsIntroLeavesNothingBehindForTheNext) {
   EXPECT_EQ(Hero().mUniqueKey, 1);
   EXPECT_EQ(Battle().TimeScale(), 1);
   EXPECT_TRUE(User().mBattleData.mIsFighting);
+}
+
+TEST_F(BattleEndTest, AHeroResumedWithoutHpFallsOnceTheIntroIsOver) {
+  Fight(1);
+  Fall(Constant::BattleFailDialog);
+  CrashAndResume();
+  Await(Constant::BattleFailDialog);
+  WatchAdvert("Rebirth");
+  Tap({540, 900});
+  AwaitWave(1);
+  EXPECT_TRUE(Hero().IsEnableAttacked());
+  EXPECT_TRUE(Battle().mScene->mCamera->IsAtDefaultSize());
+  Run("expect button Pause");
+}
+
+TEST_F(BattleEndTest, TheDarkBladesSuitOnlyTwinKnivesAndAreWornAgainAfterAResume) {
+  const auto skin = [] { return Battle().mScene->mPlayerUnit->mObj->GetComponentInChildren<Skeleton>()->initialSkin; };
+  Fight(3);
+  Hero().GetOneTreasure(MakeTreasure(kDarkBladesId));
+  EXPECT_NE(skin(), "zhuangbei_wuqi_shuang_6");
+
+  User().OnWarRoleInfo()->ID = "role103";
+  Battle().SaveBattleInfo();
+  CrashAndResume();
+  EXPECT_EQ(skin(), "zhuangbei_wuqi_shuang_6");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/flow/BattleWaveData.h"
+#include "battle/flow/BattlefieldEffectData.h"
+#include "battle/views/BattleBaseObjectUnit.h"
+#include "data/tables/BattleTables.h"
 #include "data/tables/ChapterTables.h"
 #include "tests/support/FightTest.h"
 #include "util/Utils.h"
@@ -77,14 +80,16 @@ TEST_F(FightTest, EachWavePaysRaisesTheDifficultyAndIsSaved) {
   const auto pay = Utils::ParseList<int>(chapter.WaveTreasureCoinsNum);
   const auto factors = Utils::ParseList<float>(chapter.EnemyWavesHPkPower);
   EXPECT_EQ(Battle().mTreasureMoney, coins + pay[1] + pay[2]);
-  EXPECT_FLOAT_EQ(Battle().GetCurDifficultyHpCoefficient(), chapter.EnemyInitialHPkPower * factors[0] * factors[1] * factors[2]);
+  EXPECT_FLOAT_EQ(Battle().GetCurDifficultyHpCoefficient(),
+                  chapter.EnemyInitialHPkPower * factors[0] * factors[1] * factors[2]);
   EXPECT_EQ(User().mBattleData.waveIndex, 2);
   EXPECT_EQ(User().mChapterMonsterWaveIndex, 2);
 }
 
 TEST_F(FightTest, AWaveDoesNotEndUnderTheDrawingFinger) {
   Fight(1);
-  SweepUntil([] { return Battle().GetCurWaveData()->IsAllExecuteFinish() && Battle().GetNotDeadBattleEnemyNum() == 0; });
+  SweepUntil(
+      [] { return Battle().GetCurWaveData()->IsAllExecuteFinish() && Battle().GetNotDeadBattleEnemyNum() == 0; });
   Battle().StartDrawLine();
   Wait(40);
   EXPECT_EQ(Battle().mCurWave, 1);
@@ -121,6 +126,46 @@ TEST_F(FightTest, AClimbStartsAtItsStageGoesOnPastABossAndRecordsTheTopFloor) {
   Await(Constant::GameOverDialog);
   EXPECT_EQ(User().mClimbTowerWaveIndex, 230);
   Run("expect text 230\npress EndLessCloseBtn\nuntil scene MainScene");
+}
+
+TEST_F(FightTest, TheTowersShopGoesByTheFloorWithinItsStage) {
+  Run("reach 20");
+  User().mClimbTowerWaveIndex = 20;
+  EnterFight(*this, 1003);
+  for (Battle().mCurWave = 0; Battle().mCurWave <= Battle().mMaxWave; ++Battle().mCurWave) {
+    ASSERT_FALSE(Battle().GetRefreshTreasureList().empty()) << "on floor " << Battle().mCurWave;
+  }
+
+  const int key = Battle().Chapter().TreasureQualityPattern * 1000 + 4;
+  StaticTreasureQualityProbability::Load(
+      fmt::format("labels\nTreasureId,QualityWeight1,QualityWeight2,QualityWeight3,QualityWeight4,QualityWeight5,"
+                  "LevelWeight1,LevelWeight2,LevelWeight3,LevelWeight4,LevelWeight5,TreasureQualityPattern\ntypes\n"
+                  "{},1,1,1,1,1,1,1,1,1,1,1\n",
+                  key));
+  for (const int floor : {23, 24, 34}) {
+    Battle().mCurWave = floor;
+    EXPECT_EQ(Battle().GetRefreshTreasureList().empty(), floor == 23) << floor;
+  }
+}
+
+TEST_F(FightTest, ABattlefieldEffectChangesItsOwnCampAndTheTowersEnvironmentIsNone) {
+  Run("reach 20");
+  User().mClimbTowerEnvironmentIDs = {3};
+  EnterFight(*this, 1001);
+  const auto freshHp = [] {
+    return Battle()
+        .CreateEnemyUnitByConfig({"gou1", {5, 5}})
+        ->mBaseObjectData->AsFighter()
+        ->Attribute(AttributeType::Hp);
+  };
+  const float plain = freshHp();
+  EXPECT_FLOAT_EQ(plain, StaticEnemy::GetEnemy("gou1")->HP * Battle().GetCurDifficultyHpCoefficient());
+
+  // A fifth more HP for the enemies, and a fifth less for the hero.
+  for (const char* id : {"3", "5"}) {
+    Battle().mBattlefieldEffectDataList.emplace_back(std::make_shared<BattlefieldEffectData>())->Init(id);
+  }
+  EXPECT_FLOAT_EQ(freshHp(), plain * 1.2f);
 }
 
 }  // namespace

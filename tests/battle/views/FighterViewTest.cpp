@@ -1,6 +1,7 @@
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "battle/views/BattleUnitConfig.h"
 #include "engine/motion/Skeleton.h"
+#include "engine/scene/Resources.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "tests/support/BattleTest.h"
@@ -71,5 +72,18 @@ TEST_F(FighterViewTest, EachKindOfEntranceEndsInTheMiddleInItsOwnTime) {
     Wait(0.3f);
     EXPECT_FALSE(fighter->mIsComing);
     fighter->End();
+  }
+}
+
+TEST_F(FighterViewTest, ABulletDrawnFromTheSideKeepsItsBackUp) {
+  CommonBulletConfig recipe;
+  recipe.mBulletRes = Resources::LoadTemplate("Battle/Bullet/FireDragon");
+  // The second dragon is the first one's pooled object.
+  for (const auto& [direction, scale] : {std::pair(170, -1), std::pair(10, 1)}) {
+    const BattleBulletPtr dragon = FireBullet(Hero(), recipe, {0, 0}, direction);
+    Step();
+    EXPECT_EQ(dragon->mBattleBaseObjectUnit->mObj->Scale().y, scale);
+    dragon->End();
+    Step();
   }
 }

@@ -1,3 +1,6 @@
+#include "battle/objects/PickUps.h"
+#include "battle/scene/BattleScene.h"
+#include "battle/views/BattleBaseObjectUnit.h"
 #include "data/Constant.h"
 #include "tests/skills/build/BuildTest.h"
 
@@ -72,6 +75,34 @@ TEST_F(SurprisesTest, ASurpriseWithoutEffectStillResumes) {
     Accept(id);
     EXPECT_FALSE(Battle().mIsPause) << id;
   }
+}
+
+TEST_F(SurprisesTest, TheChestOfRareTalentsOpensTheChoiceButNotOverAnother) {
+  Run("reach 10");
+  Battle().DropSurprise("1007", Hero().Pos());
+  auto& chest = dynamic_cast<BattlePickUpData&>(*Effects(EffectUnitType::MYSTICAL_TREASURE).front());
+  chest.mBoxState = PickUpState::Arrived;
+  Run("talents 3001\nuntil button Card1\nwait 1\npress Card1\nwait 1.5");
+  EXPECT_THAT(Listed(Hero().mBattleTalentDataList), ElementsAre("3001:1"));
+
+  ASSERT_TRUE(IsOpen(Constant::SelectTalentDialog));
+  ASSERT_EQ(Count(Battle().mCanSelectTalentDataList), kTalentOfferCount);
+  for (const BattleTalentPtr& offer : Battle().mCanSelectTalentDataList) {
+    EXPECT_TRUE(offer->mTalentQuality >= 4 || offer->mCurTalentLevel > 1) << offer->mTalentId;
+  }
+  Run("press Card3\nwait 1");
+  EXPECT_FALSE(Battle().mIsPause);
+}
+
+TEST_F(SurprisesTest, TheChangeOfHeroBringsAnotherBodyAndItsStrength) {
+  const Ref<Node> ownBody = Battle().mScene->mPlayerUnit->mObj;
+  Accept("3001");
+  EXPECT_FALSE(ownBody);
+  EXPECT_FALSE(Battle().mIsPause);
+  EXPECT_EQ(Hero().Attribute(AttributeType::Attack), 21 * kAttack);
+  RunLine({{6, 0}});
+  EXPECT_THAT(Battle().mScene->mPlayerUnit->mObj->LocalPosition(), IsAt(6, 0));
+  EXPECT_THAT(Bullets(), testing::Not(IsEmpty()));
 }
 
 }  // namespace

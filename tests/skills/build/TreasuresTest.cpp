@@ -136,4 +136,21 @@ TEST_F(TreasuresTest, EveryShippedTreasureFitsItsCard) {
   }
 }
 
+TEST_F(TreasuresTest, ASoldTreasureTakesItsOrbitersAndItsUnfinishedCastWithIt) {
+  Gain({"h101"});
+  Gain({"h101"}, 2);
+  Wait(1);
+  const std::vector<BattleBulletPtr> fish = Bullets();
+  ASSERT_EQ(Count(fish), 2);
+  Battle().SellTreasure(BattleTreasurePtr(Owned().front()));
+  Step();
+  EXPECT_THAT(Bullets(), ElementsAre(fish[1]));
+
+  Gain({"h201"});
+  Step();
+  SellAll();
+  Wait(1);
+  EXPECT_THAT(Effects(EffectUnitType::TURRET), IsEmpty());
+}
+
 }  // namespace

@@ -60,4 +60,24 @@ TEST_F(CompanionSkillTest, AnAfterimageCastsOnceFromWhereTheItemLay) {
   EXPECT_EQ(fired[0]->mCommonBulletConfig.mCollisionRange, authored.mBullets[0].mCollisionRange);
 }
 
+TEST_F(CompanionSkillTest, TheAceBonusCountsForAnAceAndItsSummonsAlone) {
+  SpawnEnemy({6, 9});
+  const auto damageOf = [this](const char* skill) {
+    Cast(skill);
+    EXPECT_TRUE(WaitUntil([] { return !Bullets().empty(); }));
+    const float damage = Bullets().front()->mBattleHurtData->mDamage;
+    for (const auto& spirit : Effects(EffectUnitType::SPIRIT)) spirit->End();
+    for (const BattleBulletPtr& bullet : Bullets()) bullet->End();
+    Step();
+    return damage;
+  };
+  const std::pair<const char*, float> cases[] = {{"Ace101", 2}, {"Ace104", 2}, {"Ace108", 2}, {"JianQi", 1}};
+  for (const auto& [skill, factor] : cases) {
+    Give({{AceDamageAddition, 0}});
+    const float plain = damageOf(skill);
+    Give({{AceDamageAddition, 1}});
+    EXPECT_NEAR(damageOf(skill), factor * plain, 2) << skill;
+  }
+}
+
 }  // namespace
