@@ -68,6 +68,7 @@ TEST_F(DriverTest, TheClockRunsWithTheFramesInItsOwnZone) {
 }
 
 TEST_F(DriverTest, TheSeedDecidesTheRun) {
+  Allow("text overflows");
   const auto play = [&](int seed) {
     Run(fmt::format("options --seed {}\nrestart\nmonkey 40", seed));
     return std::tuple(Clock::FrameCount(), Input::Position().x, Random::Value());

@@ -88,6 +88,8 @@ const ScriptCommand kDump("dump", [](Driver&, Arguments& arguments) {
   std::vector<std::string> sections;
   while (!arguments.IsEmpty()) sections.push_back(arguments.Word());
   fmt::print("{}\n", DumpSection::Dump(sections));
+  // Whoever reads it should have it even if the game is killed next.
+  std::fflush(stdout);
   ScreenReader::ReportFaultyTexts();
 });
 

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "data/Constant.h"
 #include "data/tables/GuideTables.h"
 #include "data/tables/ItemTables.h"
@@ -8,6 +12,24 @@
 namespace {
 
 using Constant::KEY_USER_SAVE_DATA;
+
+/// While it lives, no file of this process can be written beyond its first page.
+class FullDisk {
+ public:
+  FullDisk() : mOuterHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &mOuterLimit);
+    const rlimit onePage{4096, mOuterLimit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &onePage);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &mOuterLimit);
+    std::signal(SIGXFSZ, mOuterHandler);
+  }
+
+ private:
+  sighandler_t mOuterHandler;
+  rlimit mOuterLimit{};
+};
 
 class SaveTest : public PlayerTest {
  protected:
@@ -48,6 +70,20 @@ TEST_F(SaveTest, TheAutosaveSurvivesACrash) {
   User().UpdateNickName("阿橘");
   Wait(61);
   User().UpdateNickName("too late");
+  StartUp();
+  EXPECT_EQ(User().mNickName, "阿橘");
+}
+
+TEST_F(SaveTest, AFullDiskIsReportedAndKeepsTheOldSave) {
+  Allow("the store could not be saved");
+  FinishFirstGuide();
+  User().UpdateNickName("阿橘");
+  Run("focus off\nfocus on\nexpect no text 存档失败");
+  {
+    const FullDisk fullDisk;
+    User().UpdateNickName("no room");
+    Run("until text 存档失败 61");
+  }
   StartUp();
   EXPECT_EQ(User().mNickName, "阿橘");
 }
