@@ -2,11 +2,19 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/PointerEvents.h"
+#include "ui/BaseDialog.h"
 
 namespace {
 
 constexpr float kDimAlpha = 0.6f;
 constexpr float kOpenSize = 1500;
+
+bool IsOutOfReach(const Node& target) {
+  if (!target.IsActiveInHierarchy()) return true;
+  const Node* hit = PointerEvents::TopHit(PointerEvents::ScreenRect(target).Center());
+  const BaseDialog* dialog = hit ? hit->GetComponentInParent<BaseDialog>() : nullptr;
+  return dialog && !target.IsUnder(dialog->GetNode());
+}
 
 }  // namespace
 
@@ -17,6 +25,8 @@ void GuidanceCut::Describe(Schema<GuidanceCut>& s) {
 }
 
 void GuidanceCut::Init(Node* target, GuideShape guideShape, bool isShowMask) {
+  mTarget = target;
+  mMaskImage->GetNode()->SetActive(true);
   mMaskImage->SetEnabled(target != nullptr);
   mBg->color = Color::Black(target && isShowMask ? kDimAlpha : 0);
   GetComponentInChildren<GuidanceEventPenetrate>()->SetTargetImage(target);
@@ -33,6 +43,7 @@ void GuidanceCut::Init(Node* target, GuideShape guideShape, bool isShowMask) {
 
 void GuidanceCut::OnUpdate() {
   Node* hole = mMaskImage->GetNode();
+  hole->SetActive(!mTarget || !IsOutOfReach(*mTarget));
   Vec2 size = hole->Size();
   if (Approximately(size.x, mTargetSize.x)) return;
   for (const int axis : {0, 1}) {

@@ -6,7 +6,8 @@
 
 class Image;
 
-/// The spotlight: a hole in a dim layer that closes in on the target.
+/// The spotlight: a hole in a dim layer that closes in on the target. It steps aside while the target is hidden or
+/// lies under a dialog, because the player could otherwise tap nothing at all.
 class GuidanceCut : public Component {
  public:
   static void Describe(Schema<GuidanceCut>& s);
@@ -22,6 +23,7 @@ class GuidanceCut : public Component {
   Ref<Image> mBg;
   float mShrinkTime = 0.3f;
 
+  Ref<Node> mTarget;
   Vec2 mTargetSize;
   Vec2 mShrinkVelocity;
 };

@@ -30,7 +30,8 @@ Json DescribeButton(const ScreenReader::VisibleButton& visible) {
     button["click"] = binding.argument.value_or(binding.action);
   }
   const Rect& rect = visible.rect;
-  button["rect"] = {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())};
+  button["rect"] = {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Width()),
+                    RoundToInt(rect.Height())};
   if (!visible.tapPoint) button["covered"] = true;
   return button;
 }
@@ -95,7 +96,8 @@ const ScriptCommand kDump("dump", [](Driver&, Arguments& arguments) {
 
 const ScriptCommand kShot("shot", [](Driver& driver, Arguments& arguments) {
   const std::string file = arguments.Word();
-  const int width = arguments.IsEmpty() ? Screen::kWidth : std::clamp(arguments.Integer(), kSmallestShot, Screen::kWidth);
+  const int width =
+      arguments.IsEmpty() ? Screen::kWidth : std::clamp(arguments.Integer(), kSmallestShot, Screen::kWidth);
   driver.GetGame().Capture(width, width * Screen::kHeight / Screen::kWidth).SavePng(file);
   ScreenReader::ReportFaultyTexts();
 });
