@@ -36,7 +36,7 @@ bool GuideManager::CheckGuide(const GuideItem& step) {
   if (mCurGuide) return false;
   const Static_Guide_t* row = step.GuideData();
   if (!row) {
-    Log::Error("引导数据不存在:" + step.mGuideID);
+    Log::Error("引导数据不存在:组={},索引={} ({})", step.mGuideGroupID, step.mGuideInx, step.mGuideID);
     return false;
   }
   if (IsGroupFinished(row->ID) && row->ID != UserModel::Instance->mGuideGroupID) return false;

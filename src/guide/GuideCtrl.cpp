@@ -17,6 +17,8 @@ bool IsWithinReach(const Node* target) {
 
 void GuideItem::Describe(Schema<GuideItem>& s) {
   s.Field("mGuideID", &GuideItem::mGuideID);
+  s.Field("mGuideGroupID", &GuideItem::mGuideGroupID);
+  s.Field("mGuideInx", &GuideItem::mGuideInx);
   s.Field("mTriggerCommand", &GuideItem::mTriggerCommand);
   s.Field("mFinishedCommand", &GuideItem::mFinishedCommand);
   s.Field("mDelayTime", &GuideItem::mDelayTime);

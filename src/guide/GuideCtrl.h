@@ -17,6 +17,9 @@ struct GuideItem {
   const Static_Guide_t* GuideData() const;
 
   std::string mGuideID;
+  /// Only for the message about a missing row.
+  int mGuideGroupID = 0;
+  int mGuideInx = 0;
   /// The step may begin only while this trigger is pending.
   GuideCommand mTriggerCommand = GuideCommand::None;
   /// This command ends the step, which then takes no tap.

@@ -45,6 +45,7 @@ void GuideManager::Describe(Schema<GuideManager>& s) {
   s.Field("mGuideUnforceNode", &GuideManager::mGuideUnforceNode);
   s.Field("mOperationMask", &GuideManager::mOperationMask);
   s.Field("mDelayOperationMask", &GuideManager::mDelayOperationMask);
+  s.Field("mTapAnywhereHint", &GuideManager::mTapAnywhereHint);
   s.Action("DialogClickEvent", &GuideManager::DialogClickEvent);
 }
 
@@ -106,6 +107,7 @@ void GuideManager::ExecGuid() {
   const Static_Guide_t& row = *step->GuideData();
   const Vec2 place = TipPlace(step->mGuideTipsPosition, GetNode()->Size().y);
   mTipCtrl->Init(row.RoleIcon, row.Tip, place);
+  mTapAnywhereHint->SetLocalPosition(place);
   switch (step->mGuideType) {
     case GuideType::Dialogue: mDialogueGuideCtrl->Init(row.Tip, place, step->mIsMaskBlack); break;
     case GuideType::Draw:
@@ -139,6 +141,7 @@ void GuideManager::ShowClickStep(const GuideItem& step) {
     AwaitTap(*step.mClickImage, step.mEnablePass);
   } else {
     AwaitTap(*mOperationMask, false);
+    mTapAnywhereHint->SetActive(true);
   }
 }
 
@@ -167,6 +170,7 @@ void GuideManager::CloseVisuals() {
   mCircleCtrl->SetActive(false);
   mRectCtrl->SetActive(false);
   mTipCtrl->Close();
+  mTapAnywhereHint->SetActive(false);
   mGuideHand->EndGuide();
   mDialogueGuideCtrl->Close();
   RemoveAllScheduler();

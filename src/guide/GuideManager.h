@@ -73,6 +73,7 @@ class GuideManager : public CustomBehaviour {
   Ref<Node> mOperationMask;
   /// Blocks input during a step's touch delay.
   Ref<Node> mDelayOperationMask;
+  Ref<Node> mTapAnywhereHint;
 
   /// A copy, because the step's scene may go first.
   std::shared_ptr<const GuideItem> mCurGuide;

@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/EngineHelper.h"
+#include "util/Utils.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void TipCtrl::Init(const std::string& roleIcon, const std::string& tip, Vec2 pos
   mFadeAnim.Kill();
   SetActive(!tip.empty());
   if (tip.empty()) return;
-  mText->text = tip;
+  mText->text = Utils::Replace(tip, "\\n", "\n");
   const std::string speaker = roleIcon.empty() ? "default" : roleIcon;
   EngineHelper::UpdateSprite("Common/GuideRoleIcon/" + speaker, mRoleIcon);
   EngineHelper::UpdateSprite("Common/GuideRoleIcon/name_" + speaker, mRoleName);

@@ -14,7 +14,7 @@ class TipCtrl : public Component {
  public:
   static void Describe(Schema<TipCtrl>& s);
 
-  /// An empty tip hides the bubble.
+  /// An empty tip hides the bubble. As in a layout, "\n" written out breaks a line.
   void Init(const std::string& roleIcon, const std::string& tip, Vec2 position);
   void Close();
 

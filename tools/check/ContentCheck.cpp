@@ -12,6 +12,7 @@ void CheckHeroes(Report& report);
 void CheckChapters(Report& report);
 void CheckRunBuild(Report& report);
 void CheckGuide(Report& report);
+void CheckLessons(Report& report);
 void CheckTasks(Report& report);
 void CheckFeatures(Report& report);
 void CheckRanking(Report& report);
@@ -31,6 +32,7 @@ constexpr Topic kTopics[] = {
     {"chapters", CheckChapters},
     {"build", CheckRunBuild},
     {"guide", CheckGuide},
+    {"lessons", CheckLessons},
     {"tasks", CheckTasks},
     {"features", CheckFeatures},
     {"ranking", CheckRanking},

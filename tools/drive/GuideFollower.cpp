@@ -84,7 +84,8 @@ void GuideFollower::Obey(const GuideItem& step) {
     case GuideType::Click: return mDriver.Tap(OnScreen(*step.mClickImage));
     case GuideType::Draw: return mDriver.Draw({OnScreen(*step.mDrawStart), OnScreen(*step.mDrawEnd)});
     case GuideType::Custom:
-      if (const Node* paw = FindTracingPaw()) Trace(*paw);
+      if (const Node* paw = FindTracingPaw()) return Trace(*paw);
+      if (IsInBattle()) mFighter.Act();
   }
 }
 

@@ -50,7 +50,7 @@ class ContentCheckTest : public GameTest {
 };
 
 TEST_F(ContentCheckTest, TheShippedTablesAgreeWithEachOther) {
-  EXPECT_THAT(Findings({"constants", "items", "heroes", "chapters", "build", "guide", "tasks", "features", "ranking",
+  EXPECT_THAT(Findings({"constants", "items", "heroes", "chapters", "build", "guide", "lessons", "tasks", "features", "ranking",
                         "skills"}),
               IsEmpty());
 }
@@ -70,6 +70,10 @@ TEST_F(ContentCheckTest, NamesTheCellOfAPlantedMistake) {
       {"chapters", "ChapterWave", "1_1", "Enemys", "gou1;dragon", "Enemy has no row \"dragon\""},
       {"build", "ChapterLevelExp", "7", "Exp", "0", "above 0"},
       {"guide", "GuideTask", "1", "NextTaskId", "1", "comes back"},
+      {"guide", "Guide", "KillEnemy", "Index", "12", "the step before it is missing"},
+      {"lessons", "Guide", "SeeMp", "SkipStageID", "0", "in no other"},
+      {"lessons", "Guide", "Retreat", "OpenMod", "0", "out of the tutorial battle"},
+      {"lessons", "Guide", "SeeMp", "Index", "1", "another step has this place"},
       {"tasks", "Task", "daily1", "TaskType", "601", "never advances"},
       {"features", "TreasureTree", "6", "LevelID", "0", "above every LevelIndex"},
       {"ranking", "RankWave", "9", "TargetPower", "1", "above the row before"},
@@ -111,6 +115,19 @@ TEST_F(ContentCheckTest, FitsSkillsToTheirTriggersAndMissesTemplatesThatNobodyUs
   const auto findings = Findings({"skills"});
   EXPECT_THAT(findings, Contains(HasSubstr("FireSystemDragon needs a direction")));
   EXPECT_THAT(findings, Contains(HasSubstr("no skill in play uses SkillConfig_FireSystemDragon")));
+}
+
+TEST_F(ContentCheckTest, FindsTutorialStepsThatWouldNeverEnd) {
+  Plant("UI/Lesson.xml", R"(<GuideCtrl>
+    <mGuideList mGuideID="Greeting" mGuideType="Custom"/>
+    <mGuideList mGuideID="Unheard" mFinishedCommand="NotifyClickAutoFight"/></GuideCtrl>)");
+  Plant("Scenes/MainScene.xml", "<Scene/>");
+  const auto findings = Findings({"lessons"});
+  for (const char* expected : {"Greeting takes no tap", "row Greeting, column GuideID: is placed 2 times", "Unheard has no row",
+                               "Unheard has nothing to tap", "Unheard waits for a finish command that nothing posts",
+                               "row HomeWelcome, column GuideID: is placed 0 times"}) {
+    EXPECT_THAT(findings, Contains(HasSubstr(expected)));
+  }
 }
 
 TEST_F(ContentCheckTest, LoadsEveryLayout) {
