@@ -6,7 +6,7 @@ namespace {
 using HomeTest = HomeScreenTest;
 
 TEST_F(HomeTest, AnOpenFightInAChapterThatIsGoneDoesNotHoldTheGameUp) {
-  constexpr int kNoSuchChapter = 987654;
+  constexpr int kNoSuchChapter = -3;
   User().mFightChapterID = kNoSuchChapter;
   GoHomeAt(2);
   Wait(1);

@@ -1,5 +1,6 @@
 #include "guide/GuideManager.h"
 
+#include "app/LoadingComponent.h"
 #include "battle/flow/RunningManager.h"
 #include "data/tables/GuideTables.h"
 #include "engine/scene/Resources.h"
@@ -30,6 +31,7 @@ class GuideManagerTest : public PlayerTest {
  protected:
   GuideManagerTest() {
     StaticGuide::Load(kTable);
+    LoadingComponent::Instance->Hide();
     RunningManager::Instance->IsActiveGuide = true;
     mStage = Instantiate(Resources::LoadTemplate("Guide/Stage"), nullptr);
   }
@@ -113,7 +115,8 @@ TEST_F(GuideManagerTest, AStepWhoseSceneGoesFreesThePosition) {
   Run("until step second");
   mStage->Destroy();
   Wait(0.5f);
-  Run("expect no guiding\nexpect no text 第二句\nexpect button enterGame");
+  Run("expect no guiding\nexpect no text 第二句");
+  EXPECT_EQ(PointerEvents::TopHit({540, 960}), nullptr);
   EXPECT_EQ(Position(), std::pair(0, 0));
   EXPECT_THAT(User().mFinishedGuideGroupList, IsEmpty());
 }

@@ -31,7 +31,7 @@ class TutorialTest : public PlayerTest {
   /// Enters the game, stays in it, collects a result, and otherwise does as the tutorial shows.
   void ActSensibly() {
     if (GetGame().HasQuit()) StartUp();
-    for (const char* name : {"cancel", "enterGame", "OrdinaryCollectionBtn"}) {
+    for (const char* name : {"cancel", "enterGame", "OrdinaryCollectionBtn", "确定"}) {
       const auto button = ScreenReader::FindButton(name);
       if (button && button->tapPoint) return Tap(*button->tapPoint);
     }

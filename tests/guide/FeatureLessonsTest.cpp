@@ -1,0 +1,118 @@
+// The lessons of the courtyard's features, met as the chapters are won, neither collide nor strand the player.
+
+#include "battle/flow/RunningManager.h"
+#include "data/Constant.h"
+#include "data/tables/GuideTables.h"
+#include "engine/scene/Scenes.h"
+#include "guide/GuideCtrl.h"
+#include "guide/GuideManager.h"
+#include "model/api/ChapterApi.h"
+#include "tests/support/PlayerTest.h"
+#include "tools/drive/GuideFollower.h"
+#include "tools/drive/ScreenReader.h"
+#include "ui/DialogManager.h"
+#include "ui/EngineHelper.h"
+
+namespace {
+
+/// The groups of the features are numbered within this range.
+constexpr int kFirstFeatureGroup = 30;
+constexpr int kLastFeatureGroup = 999;
+/// Winning this chapter opens the last feature that has a lesson.
+constexpr int kLastOpeningChapter = 5;
+/// Longer than any gap within a lesson.
+constexpr float kQuietSeconds = 8;
+constexpr int kMostActionsPerStep = 100;
+
+class FeatureLessonsTest : public PlayerTest {
+ protected:
+  FeatureLessonsTest() {
+    Run("reach 1\npress enterGame\nuntil button LevelBtn");
+    std::erase_if(User().mFinishedGuideGroupList, IsFeatureGroup);
+  }
+
+  static bool IsFeatureGroup(int group) { return group >= kFirstFeatureGroup && group <= kLastFeatureGroup; }
+  static bool IsGuiding() { return GuideManager::Instance->IsGuiding(); }
+
+  static std::vector<std::string> StepsNotLearned() {
+    std::vector<std::string> steps;
+    for (const Static_Guide_t& row : StaticGuide::GetAllDatas()) {
+      if (std::ranges::count(User().mFinishedGuideGroupList, row.ID) == 0) steps.push_back(row.GuideID);
+    }
+    return steps;
+  }
+
+  /// Leaves the state as a won battle does.
+  static void WinChapter() {
+    constexpr int kPastEveryWave = 99;
+    ApiHelper::EntryGamelevel(User().mChapterId);
+    ApiHelper::ExitGameLevel(kPastEveryWave, 0);
+    RunningManager::Instance->PassLevel = true;
+    RunningManager::Instance->IsOpenFiveStar = true;
+  }
+
+  void ComeHome() {
+    DialogManager::Instance->DestroyAllDialog();
+    EngineHelper::LoadSceneAsync(Constant::MainScene);
+    Wait(0.5f);
+  }
+
+  /// Follows every lesson that comes by itself, and tells whether there was one.
+  bool Learn() {
+    bool hasLearned = false;
+    while (WaitUntil(IsGuiding, kQuietSeconds)) {
+      const auto current = [] {
+        const GuideItem* step = GuideManager::Instance->GetCurGuideItem();
+        return step ? step->mGuideID : "";
+      };
+      const std::string step = current();
+      WaitUntil([&] { return !GuideFollower::WaitingStep().empty() || current() != step; });  //TMP
+      Wait(0.8f); static int n = 0; Run(fmt::format("shot /tmp/tut/f_{}_{:02}_{}.png 300", testing::UnitTest::GetInstance()->current_test_info()->name()[0], ++n, step)); //TMP
+      for (int action = 0; current() == step; ++action) {
+        if (action == kMostActionsPerStep) throw std::runtime_error("stranded at the step " + step);
+        GuideFollower(*this).Act();
+      }
+      hasLearned = true;
+    }
+    EXPECT_EQ(User().mGuideGroupID, 0) << "the lesson broke off before its step " << User().mGuideIndexID;
+    return hasLearned;
+  }
+
+  /// Comes home again and again, until the courtyard has nothing more to teach.
+  void LearnAllAtHome() {
+    ComeHome();
+    Learn();
+    do {
+      ComeHome();
+    } while (Learn() && !HasFailure());
+  }
+
+  /// These two teach only those who walk in.
+  void VisitTheHallAndTheTower() {
+    for (const char* building : {"inborn", "EndlessTowerBtn"}) {
+      ComeHome();
+      Run(fmt::format("settle\npress {}", building));
+      Learn();
+    }
+  }
+};
+
+TEST_F(FeatureLessonsTest, OneChapterAtATime) {
+  User().mNickName = "橘子";
+  while (User().mChapterId <= kLastOpeningChapter) {
+    WinChapter();
+    LearnAllAtHome();
+  }
+  VisitTheHallAndTheTower();
+  EXPECT_THAT(StepsNotLearned(), testing::IsEmpty());
+}
+
+TEST_F(FeatureLessonsTest, AllAtOnce) {
+  User().mNickName = "橘子";
+  while (User().mChapterId <= kLastOpeningChapter) WinChapter();
+  LearnAllAtHome();
+  VisitTheHallAndTheTower();
+  EXPECT_THAT(StepsNotLearned(), testing::IsEmpty());
+}
+
+}  // namespace
