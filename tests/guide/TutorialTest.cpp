@@ -30,12 +30,13 @@ class TutorialTest : public PlayerTest {
 
   /// Enters the game, stays in it, collects a result, and otherwise does as the tutorial shows.
   void ActSensibly() {
-    if (GetGame().HasQuit()) StartUp();
+    const bool isAtStart = GetGame().HasQuit() || Scenes::ActiveName() == Constant::StartScene;
+    if (isAtStart && (GetGame().HasQuit() || !ScreenReader::Dialogs().empty())) StartUp();
     for (const char* name : {"cancel", "enterGame", "OrdinaryCollectionBtn", "确定"}) {
       const auto button = ScreenReader::FindButton(name);
       if (button && button->tapPoint) return Tap(*button->tapPoint);
     }
-    if (Scenes::ActiveName() == Constant::StartScene) return Wait(0.5f);
+    if (isAtStart) return Wait(0.5f);
     GuideFollower(*this).Act();
   }
 
@@ -109,6 +110,15 @@ TEST_F(TutorialTest, TheOrbIsThereEvenIfTheFirstWaveDroppedNone) {
   Run("press enterGame\nuntil scene BattleScene\nfollow 90 SeeMp\ntap 540 960");
   Battle().StartNextWave();
   Run("follow 20 TalkWillLevelUp");
+}
+
+TEST_F(TutorialTest, TheFirstLineRefusedForLackOfMpHaltsTheFightForALesson) {
+  Run("reach 1\nunlearn 6\nfight 1\nuntil wave 1");
+  Hero().ConsumeMp(Hero().GetMaxMp());
+  Run("tap 540 960\nuntil step NoMp 2\nshot /tmp/tut/lesson_nomp.png 540");
+  EXPECT_TRUE(Battle().mIsPause);
+  Run("tap 540 960\nexpect no guiding");
+  EXPECT_FALSE(Battle().mIsPause);
 }
 
 }  // namespace

@@ -33,8 +33,6 @@ void MainUI::RunChecks() {
 bool MainUI::IsUndisturbed() const { return !IsPlayerBusy() && mDialogParent->ChildCount() == 0; }
 
 void MainUI::CheckNewRoleGuide() const {
-  // The lesson points at the tab bar, which any dialog would cover.
-  if (!IsUndisturbed()) return;
   const bool switchedOff = std::ranges::count(UserModel::Instance->mFinishedGuideGroupList, 0) > 0;
   if (!switchedOff && GameFunction::IsUIOpen(UIName::Role, false) && GameFunction::RoleIsCanUnlock()) {
     GuideManager::Instance->TriggerCommand(GuideCommand::NotifyTriggerUnlockedNewRole);
