@@ -3,8 +3,6 @@
 #include "battle/flow/RunningManager.h"
 #include "data/Constant.h"
 #include "data/tables/GuideTables.h"
-#include "engine/scene/Scenes.h"
-#include "guide/GuideCtrl.h"
 #include "guide/GuideManager.h"
 #include "model/api/ChapterApi.h"
 #include "tests/support/PlayerTest.h"
@@ -29,6 +27,8 @@ class FeatureLessonsTest : public PlayerTest {
   FeatureLessonsTest() {
     Run("reach 1\npress enterGame\nuntil button LevelBtn");
     std::erase_if(User().mFinishedGuideGroupList, IsFeatureGroup);
+    // The tower would otherwise ask for a name first.
+    User().mNickName = "橘子";
   }
 
   static bool IsFeatureGroup(int group) { return group >= kFirstFeatureGroup && group <= kLastFeatureGroup; }
@@ -73,14 +73,8 @@ class FeatureLessonsTest : public PlayerTest {
   bool Learn() {
     bool hasLearned = false;
     while (AwaitStep()) {
-      const auto current = [] {
-        const GuideItem* step = GuideManager::Instance->GetCurGuideItem();
-        return step ? step->mGuideID : "";
-      };
-      const std::string step = current();
-      WaitUntil([&] { return !GuideFollower::WaitingStep().empty() || current() != step; });  //TMP
-      Wait(0.8f); static int n = 0; Run(fmt::format("shot /tmp/tut/f_{}_{:02}_{}.png 300", testing::UnitTest::GetInstance()->current_test_info()->name()[0], ++n, step)); //TMP
-      for (int action = 0; current() == step; ++action) {
+      const std::string step = GuideFollower::CurrentStep();
+      for (int action = 0; GuideFollower::CurrentStep() == step; ++action) {
         if (action == kMostActionsPerStep) throw std::runtime_error("stranded at the step " + step);
         GuideFollower(*this).Act();
       }
@@ -111,7 +105,6 @@ class FeatureLessonsTest : public PlayerTest {
 };
 
 TEST_F(FeatureLessonsTest, OneChapterAtATime) {
-  User().mNickName = "橘子";
   while (User().mChapterId <= kLastOpeningChapter) {
     WinChapter();
     LearnAllAtHome();
@@ -121,7 +114,6 @@ TEST_F(FeatureLessonsTest, OneChapterAtATime) {
 }
 
 TEST_F(FeatureLessonsTest, AllAtOnce) {
-  User().mNickName = "橘子";
   while (User().mChapterId <= kLastOpeningChapter) WinChapter();
   LearnAllAtHome();
   VisitTheHallAndTheTower();

@@ -6,8 +6,6 @@
 #include "data/Constant.h"
 #include "data/tables/GuideTables.h"
 #include "engine/scene/Scenes.h"
-#include "guide/GuideCtrl.h"
-#include "guide/GuideManager.h"
 #include "tests/support/PlayerTest.h"
 #include "tools/drive/GuideFollower.h"
 #include "tools/drive/ScreenReader.h"
@@ -23,21 +21,31 @@ class TutorialTest : public PlayerTest {
  protected:
   static bool IsInChapterOne() { return IsInBattle() && Battle().mCurSelectChapter == 1; }
 
-  static std::string CurrentStep() {
-    const GuideItem* step = GuideManager::Instance ? GuideManager::Instance->GetCurGuideItem() : nullptr;
-    return step ? step->mGuideID : "";
-  }
+  static std::string CurrentStep() { return GuideFollower::CurrentStep(); }
 
   /// Enters the game, stays in it, collects a result, and otherwise does as the tutorial shows.
   void ActSensibly() {
     const bool isAtStart = GetGame().HasQuit() || Scenes::ActiveName() == Constant::StartScene;
     if (isAtStart && (GetGame().HasQuit() || !ScreenReader::Dialogs().empty())) StartUp();
-    for (const char* name : {"cancel", "enterGame", "OrdinaryCollectionBtn", "确定"}) {
-      const auto button = ScreenReader::FindButton(name);
-      if (button && button->tapPoint) return Tap(*button->tapPoint);
-    }
+    if (PressAny({"cancel", "enterGame", "OrdinaryCollectionBtn", "确定"})) return;
     if (isAtStart) return Wait(0.5f);
+    if (IsLeftAloneAtHome() && PressAny({"entryBattle", "LevelBtn", "Close"})) return;
     GuideFollower(*this).Act();
+  }
+
+  bool IsLeftAloneAtHome() {
+    constexpr float kPatience = 4;
+    return !WaitUntil([] { return Scenes::ActiveName() != Constant::MainScene || !CurrentStep().empty(); }, kPatience);
+  }
+
+  /// Taps the first of these buttons that is within reach.
+  bool PressAny(std::initializer_list<const char*> names) {
+    return std::ranges::any_of(names, [this](const char* name) {
+      const auto button = ScreenReader::FindButton(name);
+      if (!button || !button->tapPoint) return false;
+      Tap(*button->tapPoint);
+      return true;
+    });
   }
 
   /// `meddle` runs before every action.
@@ -98,6 +106,11 @@ TEST_F(TutorialTest, APlayerWhoGivesUpIsSavedAtHome) {
   ExpectChapterOneIsReachedAndSaved();
 }
 
+TEST_F(TutorialTest, TheWayToChapterOneWaitsForADialogOpenedDuringTheIntro) {
+  Run("reach 1\nunlearn 5\npress enterGame\nuntil button sign\npress sign\nwait 3\nexpect no guiding");
+  Run("press Close\nuntil step HomeWelcome 3");
+}
+
 TEST_F(TutorialTest, TheDummiesStandOnTheFieldWhereverTheHeroStopped) {
   Run("press enterGame\nuntil scene BattleScene\nfollow 60 KillEnemy");
   ASSERT_TRUE(PlayUntil([] { return Battle().GetCanAttackBattleEnemyNum() == 0; }));
@@ -115,7 +128,7 @@ TEST_F(TutorialTest, TheOrbIsThereEvenIfTheFirstWaveDroppedNone) {
 TEST_F(TutorialTest, TheFirstLineRefusedForLackOfMpHaltsTheFightForALesson) {
   Run("reach 1\nunlearn 6\nfight 1\nuntil wave 1");
   Hero().ConsumeMp(Hero().GetMaxMp());
-  Run("tap 540 960\nuntil step NoMp 2\nshot /tmp/tut/lesson_nomp.png 540");
+  Run("tap 540 960\nuntil step NoMp 2");
   EXPECT_TRUE(Battle().mIsPause);
   Run("tap 540 960\nexpect no guiding");
   EXPECT_FALSE(Battle().mIsPause);

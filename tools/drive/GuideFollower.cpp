@@ -50,9 +50,13 @@ const ScriptCondition kGuiding("guiding", [](Driver&, Arguments&) {
 
 }  // namespace
 
+std::string GuideFollower::CurrentStep() {
+  const GuideItem* step = GuideManager::Instance ? GuideManager::Instance->GetCurGuideItem() : nullptr;
+  return step ? step->mGuideID : "";
+}
+
 std::string GuideFollower::WaitingStep() {
-  const GuideManager* guide = GuideManager::Instance;
-  return guide && guide->IsAwaitingPlayer() ? guide->GetCurGuideItem()->mGuideID : "";
+  return GuideManager::Instance && GuideManager::Instance->IsAwaitingPlayer() ? CurrentStep() : "";
 }
 
 void GuideFollower::Follow(float seconds, const std::string& lastStep) {

@@ -12,7 +12,9 @@ class GuideFollower {
  public:
   explicit GuideFollower(Driver& driver) : mDriver(driver), mFighter(driver) {}
 
-  /// The id of the step that is on screen and waits for the player; empty when there is none.
+  /// The id of the step that has begun, or nothing.
+  static std::string CurrentStep();
+  /// The same, but only once it is on screen and takes input.
   static std::string WaitingStep();
 
   /// Until the scene changes, a battle's result opens, the step `lastStep` waits, or the time is up.
