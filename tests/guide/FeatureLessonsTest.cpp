@@ -1,5 +1,7 @@
 // The lessons of the courtyard's features, met as the chapters are won, neither collide nor strand the player.
 
+#include <random>
+
 #include "battle/flow/RunningManager.h"
 #include "data/Constant.h"
 #include "data/tables/GuideTables.h"
@@ -17,7 +19,7 @@ namespace {
 constexpr int kFirstFeatureGroup = 30;
 constexpr int kLastFeatureGroup = 999;
 /// Winning this chapter opens the last feature that has a lesson.
-constexpr int kLastOpeningChapter = 5;
+constexpr int kLastOpeningChapter = 6;
 /// Longer than any gap within a lesson.
 constexpr float kQuietSeconds = 8;
 constexpr int kMostActionsPerStep = 100;
@@ -74,6 +76,7 @@ class FeatureLessonsTest : public PlayerTest {
     bool hasLearned = false;
     while (AwaitStep()) {
       const std::string step = GuideFollower::CurrentStep();
+      mMeddle();
       for (int action = 0; GuideFollower::CurrentStep() == step; ++action) {
         if (action == kMostActionsPerStep) throw std::runtime_error("stranded at the step " + step);
         GuideFollower(*this).Act();
@@ -93,15 +96,24 @@ class FeatureLessonsTest : public PlayerTest {
     } while (Learn() && !HasFailure());
   }
 
-  /// These two teach only those who walk in.
-  void VisitTheHallAndTheTower() {
-    Run("give NeiGongTalentPoint 5");
-    for (const char* building : {"inborn", "EndlessTowerBtn"}) {
+  /// These teach only those who walk in, with something to spend.
+  void VisitThePlacesThatDoNotCall() {
+    Run("give NeiGongTalentPoint 5\ngive RecastingHammer 5");
+    const std::vector<std::string> ways[] = {
+        {"inborn"}, {"EndlessTowerBtn"}, {"EquipmentBtn"}, {"EquipmentBtn", "Worn1", "Recasting"}};
+    for (const auto& way : ways) {
       ComeHome();
-      Run(fmt::format("settle\npress {}", building));
+      Run("settle");
+      for (const std::string& button : way) {
+        Wait(1);
+        Press(button);
+      }
       Learn();
     }
   }
+
+  /// Runs as each step begins.
+  Action mMeddle = [] {};
 };
 
 TEST_F(FeatureLessonsTest, OneChapterAtATime) {
@@ -109,16 +121,40 @@ TEST_F(FeatureLessonsTest, OneChapterAtATime) {
     WinChapter();
     LearnAllAtHome();
   }
-  VisitTheHallAndTheTower();
+  VisitThePlacesThatDoNotCall();
   EXPECT_THAT(StepsNotLearned(), testing::IsEmpty());
 }
 
 TEST_F(FeatureLessonsTest, AllAtOnce) {
   while (User().mChapterId <= kLastOpeningChapter) WinChapter();
   LearnAllAtHome();
-  VisitTheHallAndTheTower();
+  VisitThePlacesThatDoNotCall();
   // By now the player has outgrown the lessons on quests.
   EXPECT_THAT(StepsNotLearned(), testing::Each(testing::StartsWith("Quest")));
+}
+
+TEST_F(FeatureLessonsTest, WithImpatientTapsOnWhateverCanBeReached) {
+  constexpr int kTapsPerStep = 12;
+  std::mt19937 random(options.seed);
+  mMeddle = [&] {
+    for (int tap = 0; tap < kTapsPerStep && (IsGuiding() || User().mGuideGroupID != 0); ++tap) {
+      auto buttons = ScreenReader::Buttons();
+      std::erase_if(buttons, [](const auto& button) { return !button.tapPoint; });
+      if (!buttons.empty()) Tap(*buttons[random() % buttons.size()].tapPoint);
+      Step(random() % kTapsPerStep);
+    }
+  };
+  while (User().mChapterId <= kLastOpeningChapter) {
+    WinChapter();
+    LearnAllAtHome();
+  }
+  VisitThePlacesThatDoNotCall();
+}
+
+TEST_F(FeatureLessonsTest, ADialogThatOpensOverTheSpotlightPutsTheStepOff) {
+  Run("reach 6\nunlearn 72\nuntil step PassOpen");
+  DialogManager::Instance->CreateDialog(Constant::SignInDialog);
+  Run("wait 1\nexpect no guiding\npress Close\nuntil step PassOpen 3");
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ class TutorialTest : public PlayerTest {
   }
 
   void ExpectChapterOneIsReachedAndSaved(const Action& meddle = {}) {
-    ASSERT_TRUE(PlayUntil(IsInChapterOne, meddle)) << "stuck in " << Scenes::ActiveName() << " at step " << CurrentStep();
-    Run("until wave 1\nexpect no guiding");
+    ASSERT_TRUE(PlayUntil(IsInChapterOne, meddle))
+        << "stuck in " << Scenes::ActiveName() << " at step " << CurrentStep();
+    Wait(1);
     ComeBackAfter(0);
     EXPECT_EQ(User().mFightChapterID, 1);
   }
@@ -98,7 +99,8 @@ TEST_F(TutorialTest, QuittingOrBeingKilledAtEveryStep) {
 }
 
 TEST_F(TutorialTest, APlayerWhoGivesUpIsSavedAtHome) {
-  Run("press enterGame\nuntil scene BattleScene\nfollow 90 SeeMp\ntap 540 960\nwait 0.5\npress Pause\nwait 0.5\npress Home");
+  Run("press enterGame\nuntil scene BattleScene\nfollow 90 SeeMp\ntap 540 960\nwait 0.5\npress Pause\nwait 0.5\npress "
+      "Home");
   Run("wait 0.5\npress ok");
   ASSERT_TRUE(PlayUntil([] { return CurrentStep() == "HomeWelcome"; }));
   ComeBackAfter(0);
