@@ -3,11 +3,13 @@
 #include <array>
 
 #include "battle/flow/BattleManager.h"
+#include "data/Constant.h"
 #include "engine/motion/Skeleton.h"
 #include "guide/GuideManager.h"
 #include "skills/build/RunBuild.h"
 #include "skills/dialogs/TalentWidgets.h"
 #include "ui/AudioManager.h"
+#include "ui/DialogManager.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ void EvolutionDialog::ButtonClick(const std::string& name) {
 
 void EvolutionDialog::Finish() {
   mIsFinish = true;
-  BattleManager::Instance->Resume();
+  // A talent choice that is still open beneath, offering a next level, resumes when it closes.
+  if (!DialogManager::Instance->IsDialogExist(Constant::SelectTalentDialog)) BattleManager::Instance->Resume();
   CloseDialog();
 }

@@ -66,6 +66,16 @@ TEST_F(BattleDialogsTest, AnEvolutionHoldsTheBattleUntilItIsClosed) {
   EXPECT_FALSE(Battle().mIsPause);
 }
 
+TEST_F(BattleDialogsTest, AnEvolutionOverTheTalentChoiceLeavesThePauseToIt) {
+  Run("talents 3001\nuntil button Card1");
+  DialogManager::Instance->CreateDialog(Constant::EvolutionDialog, {{"EvolutionId", 3}});
+  Await(Constant::EvolutionDialog);
+  Run("press Close\nwait 0.6");
+  EXPECT_TRUE(Battle().mIsPause);
+  Run("press Card1\nwait 1");
+  EXPECT_FALSE(Battle().mIsPause);
+}
+
 TEST_F(BattleDialogsTest, TheTestPanelRaisesATalentNoFurtherThanItsTop) {
   Run("expect no button BattleTest");
   Battle().mScene->OnClick("BattleTest");
