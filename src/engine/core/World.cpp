@@ -15,6 +15,7 @@ struct World::State {
   std::vector<Ref<Component>> starts;
   std::vector<std::shared_ptr<RunningRoutine>> routines;
   double fixedTime = Clock::Now();
+  Event<> fixedStepEnded;
 
   std::vector<DelayedDestruction> delayedNodes;
   std::vector<Ref<Node>> doomedNodes;
@@ -46,6 +47,8 @@ Node& World::Root() { return *Get().root; }
 Node& World::Shelf() { return *Get().shelf; }
 uint64_t World::TreeVersion() { return treeVersion; }
 void World::TouchTree() { ++treeVersion; }
+Event<>& World::FixedStepEnded() { return Get().fixedStepEnded; }
+void World::DeleteLater(std::unique_ptr<Object> object) { Get().remains.push_back(std::move(object)); }
 
 void World::Enlist(Component& component) {
   const FramePhases& phases = component.Type().phases;
@@ -96,6 +99,7 @@ void World::RunFixedSteps() {
   for (; state.fixedTime + Clock::kFixedStep <= Clock::Now(); state.fixedTime += Clock::kFixedStep) {
     RunStarts();
     RunPhase(state.fixedUpdates, &Component::OnFixedUpdate);
+    state.fixedStepEnded.Invoke();
   }
 }
 

@@ -26,6 +26,11 @@ class World {
   static void RunLateUpdates();
   static void RunDestruction();
 
+  /// Raised after the components' turn in each fixed step.
+  static Event<>& FixedStepEnded();
+
+  /// Deletes the object at the end of the frame, for one whose code may still be running.
+  static void DeleteLater(std::unique_ptr<Object> object);
   /// Sends `OnDestroy` and empties the references now; the memory still lasts until the end of the frame.
   static void DestroyNow(const std::vector<Node*>& nodes);
   /// Destroys everything. Call it before `Singletons::DestroyAll`.

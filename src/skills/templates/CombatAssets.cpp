@@ -1,10 +1,17 @@
 #include "skills/templates/CombatAssets.h"
 
+#include "combat/abilities/BuffExpandAbility.h"
+#include "combat/executions/SkillExecution.h"
+
 namespace Vy::Combat {
 
 void SkillConfig_ActionList::Describe(Schema<SkillConfig_ActionList>& s) {
   s.Base<SkillConfigBase>();
   s.Field("mEventData", &SkillConfig_ActionList::mEventData);
+}
+
+SkillExecution* SkillConfig_ActionList::CreateExecution(UnitEntity* executor, SkillAbilityEntity* initData) const {
+  return SkillExecution::CreateFor(Class<SkillExecution>::Of<SkillExecution_ActionList>(), executor, initData);
 }
 
 void SkillParameter::Describe(Schema<SkillParameter>& s) {

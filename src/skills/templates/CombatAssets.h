@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/ai/AIRecords.h"
+#include "combat/attributes/AttributeRecords.h"
+#include "combat/executions/EventData.h"
 #include "skills/templates/SkillDataObject.h"
 
 namespace Vy::Combat {
@@ -14,6 +17,8 @@ namespace Vy::Combat {
 struct SkillConfig_ActionList : SkillConfigBase {
   static void Describe(Schema<SkillConfig_ActionList>& s);
   SkillConfig_ActionList() : SkillConfigBase("通用技能：执行动作列表") {}
+
+  SkillExecution* CreateExecution(UnitEntity* executor, SkillAbilityEntity* initData) const override;
 
   EventData mEventData{ActionExcutionReason::SkillRelease};
 };

@@ -9,6 +9,11 @@ void SkillConfigBase::Describe(Schema<SkillConfigBase>& s) {
   s.Field("InfoLabel", &SkillConfigBase::InfoLabel);
 }
 
+SkillExecution* SkillConfigBase::CreateExecution(UnitEntity*, SkillAbilityEntity*) const {
+  Log::Error("the entity framework cannot run a {}", NameOfType(typeid(*this)));
+  return nullptr;
+}
+
 namespace {
 
 struct Attachment {

@@ -11,6 +11,10 @@ class BattleSkillExecution;
 
 namespace Vy::Combat {
 
+class SkillAbilityEntity;
+class SkillExecution;
+class UnitEntity;
+
 /// The base of all skill templates. A template holds a skill's numbers, and its class decides what runs them.
 struct SkillConfigBase {
   static void Describe(Schema<SkillConfigBase>& s);
@@ -20,6 +24,9 @@ struct SkillConfigBase {
 
   /// What would keep the skill from working, in words; empty when nothing does.
   virtual std::string FindFault() const { return {}; }
+  /// For the entity framework: one release of the skill, as a child of `executor` and not yet begun. Null, and logged,
+  /// for the templates that only a battle can run.
+  virtual SkillExecution* CreateExecution(UnitEntity* executor, SkillAbilityEntity* initData) const;
 
   /// The id of the skill, filled in as it is loaded.
   std::string Name;

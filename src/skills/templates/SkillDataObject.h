@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "battle/objects/BattleTypes.h"
-#include "combat/AssetRecords.h"
+#include "combat/effects/EffectConfig.h"
 #include "model/save/CustomSerializedAsset.h"
 #include "skills/templates/SkillConfigBase.h"
 
 DESCRIBED_ENUM(BattleSkillLabel, COMMON = 1, TURRET, SPIRIT);
 
 namespace Vy::Combat {
-
-struct BuffDataObject;
 
 /// A skill as it is authored, at "Data/Skill/Skill_" + id: when it fires, and the template that says what it does.
 struct SkillDataObject : CustomSerializedAsset {
