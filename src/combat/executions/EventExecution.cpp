@@ -10,7 +10,6 @@ namespace {
 
 /// A list that takes this many steps more than it has actions, and never waits, is going round in circles.
 constexpr int kSpareStepsWithoutWait = 1000;
-constexpr char kEmptyEntry[] = "an action list skips an empty entry";
 
 struct RunCount {
   static inline Singleton<RunCount> Instance;
@@ -41,7 +40,7 @@ void EventExecution::Executing() {
   const auto incoming = InitDataAs<ExecutionIncomingData>(InitData);
   mExecData = incoming.mExecData;
   Log::Catch("action list: ", [&] { mActionListBak = incoming.As<EventData>().ActionList; });
-  if (std::erase(mActionListBak, nullptr) > 0) Log::Error(kEmptyEntry);
+  if (std::erase(mActionListBak, nullptr) > 0) Log::Error("an action list skips an empty entry");
   mActionList.assign(mActionListBak.begin(), mActionListBak.end());
   ++CurExecEventCount();
   ExecNextAction();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "util/MathHelper.h"
 
 namespace Vy::Combat {
 
@@ -10,15 +9,11 @@ namespace Vy::Combat {
 /// that point left, between 0 and 180 degrees.
 class YawFlip : public ::Component {
  public:
-  void OnLateUpdate() override {
-    constexpr float kHalfTurn = 180;
-    Node& node = *GetNode();
-    const float yaw = node.Parent() ? MathHelper::GetRotation(*node.Parent()) : 0;
-    MathHelper::SetRotation(node, -yaw);
-    Vec3 scale = node.Scale();
-    scale.x = yaw > 0 && yaw < kHalfTurn ? -std::abs(scale.x) : std::abs(scale.x);
-    node.SetScale(scale);
-  }
+  static void Describe(Schema<YawFlip>& s);
+  void OnLateUpdate() override;
+
+  /// Off for what must stay readable, such as a health bar.
+  bool mirrors = true;
 };
 
 }  // namespace Vy::Combat
