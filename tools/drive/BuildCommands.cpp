@@ -53,6 +53,15 @@ const ScriptCommand kLevelUp("levelup", [](Driver&, Arguments&) {
   Battle().mPlayerData->SetCurExp(Battle().mPlayerData->GetMaxExp());
 });
 
+const ScriptCommand kSkipTo("skipto", [](Driver&, Arguments& arguments) {
+  const int wave = arguments.Accept("last") ? Battle().mMaxWave : arguments.Integer();
+  if (wave <= Battle().mCurWave || wave > Battle().mMaxWave) throw std::runtime_error("no such wave lies ahead");
+  Battle().mCurWave = wave - 1;
+  Battle().StartNextWave();
+});
+
+const ScriptCommand kFall("fall", [](Driver&, Arguments&) { Battle().mPlayerData->Dead(); });
+
 const ScriptCommand kCoins("coins",
                            [](Driver&, Arguments& arguments) { Battle().mTreasureMoney = arguments.Integer(); });
 

@@ -56,6 +56,11 @@ void Driver::Start() {
 
 void Driver::Stop() { mGame.reset(); }
 
+void Driver::ForgetPlayer() {
+  Stop();
+  options.dataFolder = mTemporaryData.Path() / fmt::format("player{}", ++mForgottenPlayers);
+}
+
 Game& Driver::GetGame() {
   if (!mGame) Start();
   return *mGame;
@@ -100,6 +105,11 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
 void Driver::Tap(Vec2 point) { Draw({point}); }
 
 void Driver::Draw(const std::vector<Vec2>& points) {
+  Hold(points);
+  Release(points.back());
+}
+
+void Driver::Hold(const std::vector<Vec2>& points) {
   GetGame();
   Vec2 position = points.at(0);
   Input::Submit({Kind::Press, position});
@@ -111,7 +121,10 @@ void Driver::Draw(const std::vector<Vec2>& points) {
       Step();
     }
   }
-  Input::Submit({Kind::Release, position});
+}
+
+void Driver::Release(Vec2 point) {
+  Input::Submit({Kind::Release, point});
   Step();
 }
 

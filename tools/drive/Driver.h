@@ -27,6 +27,8 @@ class Driver {
   /// Starts the game with `options`. One that is running is dropped first, as if it had been killed.
   void Start();
   void Stop();
+  /// Stops the game; the next start finds an empty data folder.
+  void ForgetPlayer();
   bool IsStarted() const { return mGame != nullptr; }
   /// Starts it if need be.
   Game& GetGame();
@@ -45,6 +47,9 @@ class Driver {
   void Tap(Vec2 point);
   /// Presses at the first point, moves through the others at a hand's pace, and releases.
   void Draw(const std::vector<Vec2>& points);
+  /// The two halves of `Draw`.
+  void Hold(const std::vector<Vec2>& points);
+  void Release(Vec2 point);
   /// Taps the button that `ScreenReader::FindButton` finds; fails when there is none or it is covered.
   void Press(const std::string& name, int ordinal = 0);
   /// Into the field that has the keyboard.
@@ -74,6 +79,7 @@ class Driver {
   int64_t DeviceMilliseconds() const;
 
   TemporaryFolder mTemporaryData;
+  int mForgottenPlayers = 0;
   std::optional<std::string> mOuterTimeZone;
   int64_t mClockStart = 0;
   int64_t mFrames = 0;

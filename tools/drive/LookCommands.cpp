@@ -95,7 +95,8 @@ const ScriptCommand kDump("dump", [](Driver&, Arguments& arguments) {
 });
 
 const ScriptCommand kShot("shot", [](Driver& driver, Arguments& arguments) {
-  const std::string file = arguments.Word();
+  const std::filesystem::path file = arguments.Word();
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   const int width =
       arguments.IsEmpty() ? Screen::kWidth : std::clamp(arguments.Integer(), kSmallestShot, Screen::kWidth);
   driver.GetGame().Capture(width, width * Screen::kHeight / Screen::kWidth).SavePng(file);

@@ -6,11 +6,18 @@ namespace {
 
 const ScriptCommand kTap("tap", [](Driver& driver, Arguments& arguments) { driver.Tap(arguments.Point()); });
 
-const ScriptCommand kDraw("draw", [](Driver& driver, Arguments& arguments) {
+std::vector<Vec2> ReadLine(Arguments& arguments) {
   std::vector<Vec2> points = {arguments.Point(), arguments.Point()};
   while (!arguments.IsEmpty()) points.push_back(arguments.Point());
-  driver.Draw(points);
-});
+  return points;
+}
+
+const ScriptCommand kDraw("draw", [](Driver& driver, Arguments& arguments) { driver.Draw(ReadLine(arguments)); });
+
+const ScriptCommand kHold("hold", [](Driver& driver, Arguments& arguments) { driver.Hold(ReadLine(arguments)); });
+
+const ScriptCommand kRelease("release",
+                             [](Driver& driver, Arguments& arguments) { driver.Release(arguments.Point()); });
 
 const ScriptCommand kPress("press", [](Driver& driver, Arguments& arguments) {
   const std::string name = arguments.Word();
@@ -39,6 +46,9 @@ void Restart(Driver& driver, Arguments&) {
   driver.Step();
 }
 const ScriptCommand kRestart("restart", Restart, ScriptCommand::kNothing);
+
+void Forget(Driver& driver, Arguments&) { driver.ForgetPlayer(); }
+const ScriptCommand kForget("forget", Forget, ScriptCommand::kNothing);
 
 void Allow(Driver& driver, Arguments& arguments) { driver.Allow(arguments.Rest()); }
 const ScriptCommand kAllow("allow", Allow, ScriptCommand::kNothing);

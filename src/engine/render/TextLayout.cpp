@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】”’…·～,.;:?!)]}%";
+constexpr std::u32string_view kClauseEnds = U"，。；？！";
 constexpr std::u32string_view kOpening = U"（《「『【“‘([{";
 constexpr char32_t kFirstWideCharacter = 0x2000;
 /// Keeps a text that was measured to fit from wrapping through rounding.
@@ -19,6 +20,20 @@ bool IsWordCharacter(char32_t character) { return character != ' ' && character 
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (after == ' ' || kClosing.find(after) != kClosing.npos || kOpening.find(before) != kOpening.npos) return false;
   return !IsWordCharacter(before) || !IsWordCharacter(after);
+}
+
+/// The last clause boundary up to `latest`, if the rest of the paragraph fits on one line from there. Breaking at it
+/// costs no line and leaves no stray letter on the last one.
+std::optional<size_t> ClauseBreak(const std::vector<TextLayout::Letter>& letters, size_t begin, size_t latest,
+                                  float width) {
+  for (size_t at = latest; at > begin; --at) {
+    const char32_t before = letters[at - 1].character;
+    if (kClauseEnds.find(before) == kClauseEnds.npos || !MayBreakBetween(before, letters[at].character)) continue;
+    float rest = 0;
+    for (size_t i = at; i < letters.size() && letters[i].character != '\n'; ++i) rest += letters[i].advance;
+    return rest <= width ? std::optional(at) : std::nullopt;
+  }
+  return std::nullopt;
 }
 
 bool Take(std::string_view& text, std::string_view prefix) {
@@ -84,7 +99,8 @@ size_t TextLayout::LineEnd(size_t begin, float width) const {
     used += mLetters[i].advance;
     if (i == begin) continue;
     if (MayBreakBetween(mLetters[i - 1].character, character)) lastBreak = i;
-    if (used > width + kSlack && character != ' ') return lastBreak > begin ? lastBreak : i;
+    if (used <= width + kSlack || character == ' ') continue;
+    return lastBreak > begin ? ClauseBreak(mLetters, begin, lastBreak, width).value_or(lastBreak) : i;
   }
   return mLetters.size();
 }

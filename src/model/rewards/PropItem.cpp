@@ -1,5 +1,6 @@
 #include "model/rewards/PropItem.h"
 
+#include "data/rules/TextRules.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "model/rewards/GoodsLook.h"
@@ -39,7 +40,7 @@ void PropItem::Init(const GoodsInfoPtr& info, PropAction callBack) {
   ShowQualityFrame(info->quality, mPropBg);
   mStars->SetStars(isPiece ? info->level : 0);
   mPropNum->SetActive(!isPiece && info->count != 0);
-  mPropNum->text = std::to_string(info->count);
+  mPropNum->text = GameFunction::GetScienceNumberByNormalFront(info->count);
   ShowLevel(false);
   ShowLevelText(info->level);
 }

@@ -2,6 +2,7 @@
 
 #include "data/Constant.h"
 #include "data/rules/RewardRules.h"
+#include "data/rules/TextRules.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
@@ -131,7 +132,9 @@ void PropRewardItem::ShowLv() { stars->SetActive(true); }
 void PropRewardItem::HideCount() { mCountTxt->SetActive(false); }
 void PropRewardItem::HideLvObj() { stars->SetActive(false); }
 void PropRewardItem::HideShowChooseImg() { mChooseImgObj->SetActive(false); }
-void PropRewardItem::UpdateShowUI(int64_t count) { mCountTxt->text = std::to_string(count); }
+void PropRewardItem::UpdateShowUI(int64_t count) {
+  mCountTxt->text = GameFunction::GetScienceNumberByNormalFront(count);
+}
 
 void PropRewardItem::ShowIconAndFrame(GoodsInfo& info) {
   const GoodsLook look = GoodsLook::Of(info.type, info.ID);
