@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Derives the tables that follow a curve and rewrites their rows in assets/CSV. All other tables are edited by hand.
 
-Everything hangs on one model: the hero that a daily player has on reaching a chapter (`expected_hero`). Enemies are
-scaled to that hero, and upgrades are priced so that the step to the next chapter takes `income_hours` of idle income.
+Everything hangs on the power that each chapter recommends. Enemies are scaled to it, and upgrades are priced so that
+the step to the next chapter takes `income_hours` of idle income. docs/balance.md tells how to measure the result.
 """
 
 import math
 from collections import namedtuple
 from pathlib import Path
+
+from waves import CAST, LAST_STAND, SIZES, write_scripts
 
 CSV_FOLDER = Path(__file__).resolve().parent.parent / "assets" / "CSV"
 
@@ -18,22 +20,34 @@ MAX_HERO_LEVEL = 30
 MAX_SLOT_LEVEL = 50
 MAX_RUN_LEVEL = 120
 
-# How fast the expected player grows, per chapter.
-HERO_LEVELS_PER_CHAPTER = 0.85
-SLOT_LEVELS_PER_CHAPTER = 1.5
+# The power of a new player, against whom the enemies of Enemy.csv are drawn up.
+NOVICE_POWER = 1200
+RECOMMENDED_POWER = [1100, 2200, 3800, 6000, 9000, 13000, 18000, 25000, 34000, 45000,
+                     59000, 77000, 100000, 130000, 165000, 210000, 270000, 340000, 430000, 540000]
+
+# How fast a daily player grows, per chapter.
+HERO_LEVELS_PER_CHAPTER = 1.1
+SLOT_LEVELS_PER_CHAPTER = 1.7
 GOLD_GROWTH = 1.35
 
-# Enemies follow the expected hero to this power: below 1, a player who keeps up pulls slowly ahead.
-DIFFICULTY_EXPONENT = 0.95
-# What talents and treasures are expected to make up for, per wave.
-WAVE_HP_GROWTH = 1.09
+# What talents and treasures make up for, per wave. The first waves bring level after level.
+OPENING_WAVES = 5
+OPENING_HP_GROWTH = 1.18
+WAVE_HP_GROWTH = 1.1
 WAVE_ATTACK_GROWTH = 1.04
 WAVE_SPEED_GROWTH = 1.01
 
-TOWER_FIRST_STRENGTH = 2.5
-TOWER_FLOOR_GROWTH = 1.03
-# How many times stronger than at its start a run in the tower is taken to become.
-TOWER_RUN_BONUS = 3
+# The power that the tower's first stage recommends, and how that grows with each floor: steeply enough to end a run
+# in about ten minutes, and gently on the floors that only a player beyond the campaign sees.
+TOWER_FIRST_POWER = 9000
+STEEP_FLOORS = 100
+STEEP_FLOOR_GROWTH = 1.06
+HIGH_FLOOR_GROWTH = 1.025
+# How many floors a run climbs from the stage that suits the hero's power.
+FLOORS_PER_RUN = 20
+# As `TEMPERS`: for the first stage, which gives the hero no head start, and for the others.
+FIRST_STAGE_TEMPER = (0.8, 0.2)
+TOWER_TEMPER = (2.2, 0.5)
 
 PROP, EQUIP, HERO = 1, 2, 3
 
@@ -71,20 +85,16 @@ CAMPAIGN = [
     Theme("万妖王帐", CAMP, "gou1", "lang1", "hou1", "hu1", "jy2", "boss5", (HERO, "role102", 1)),
 ]
 
-# The members of a theme that fill the places of each wave script.
-SCRIPT_CASTS = {
-    "Trickle": ("crowd", "fighter"),
-    "Ring": ("fighter", "crowd"),
-    "Pincer": ("fighter", "crowd"),
-    "Swarm": ("crowd", "fighter"),
-    "Volley": ("crowd", "shooter"),
-    "Mixed": ("crowd", "fighter", "shooter"),
-    "Horde": ("crowd", "fighter", "rare"),
-    "Elite": ("crowd", "shooter", "elite"),
-    "Siege": ("crowd", "fighter", "rare", "elite"),
-    "Boss": ("boss",),
-}
-ORDINARY_SCRIPTS = ["Ring", "Pincer", "Volley", "Swarm", "Mixed", "Horde"]
+# Each chapter's own factors on its enemies' health and attack. They even out the casts, the bosses and the number of
+# waves, so that the recommended power wins more often than not.
+TEMPERS = [(1.4, 0.8), (1.4, 0.48), (1, 0.38), (1.4, 0.42), (1, 0.55),
+           (1.2, 0.55), (1.4, 0.55), (0.9, 0.55), (1.2, 0.55), (1, 0.55),
+           (1.2, 0.55), (1.2, 0.55), (0.9, 0.55), (1.2, 0.55), (1, 0.55),
+           (1.2, 0.55), (1.2, 0.55), (0.9, 0.55), (1.2, 0.55), (1, 0.55)]
+
+# A battle opens with plain figures; the others have the chapter's shooters and rare enemies in them.
+OPENING_SCRIPTS = ["Rows", "Rings", "Pincer"]
+LATER_SCRIPTS = ["Snakes", "Spiral", "Volley", "Packs", "Rings", "Wedges", "Pincer", "Cross"]
 TUTORIAL_WAVES = [["shu1"], ["shu1"], ["shu1", "gou1"], ["shu1", "gou1"], ["shu1", "gou1", "zhu1"]]
 
 TALENT_SLOT_CHAPTERS = (3, 6, 10, 15)
@@ -121,31 +131,10 @@ def tidy(number):
     return max(1, int(float(f"{number:.2g}")))
 
 
-# The expected player. `chapter` may be a fraction here.
-
-Hero = namedtuple("Hero", "attack health power")
-
+# Income and prices. `chapter` may be a fraction here.
 
 def box_equip_level(chapter):
     return 2 + int(chapter) // 3
-
-
-def expected_hero(chapter):
-    passed = chapter - 1
-    level = 1 + HERO_LEVELS_PER_CHAPTER * passed
-    quality = 2 + passed / 10
-    growth = (1 + (level - 1) * 0.15 * (quality - 2)) * 1.12 ** (level - 1) * (1 + passed / 70)
-
-    slots_filled = min(1, 0.45 + 0.15 * passed)
-    piece = 1.2 ** (1 + min(passed, 1) + passed / 3.5) * (1 + 0.4 * passed / 5.5)
-    slot_level = SLOT_LEVELS_PER_CHAPTER * passed
-    gear = slots_filled * piece * 1.05 ** (2 * slot_level)
-
-    bonuses = 1 + 0.06 * passed
-    attack = (40 * growth + 20 * gear + 6 * slot_level) * bonuses
-    health = (400 * growth + 200 * gear + 6 * slot_level) * bonuses
-    gear_score = 400 * gear + 66 * slot_level
-    return Hero(attack, health, 10 * attack + health + gear_score)
 
 
 def gold_per_hour(chapter):
@@ -159,8 +148,8 @@ def drawings_per_hour(chapter):
 
 
 def income_hours(chapter):
-    """The hours of idle income that the upgrades of one chapter cost. A day of play earns about 35."""
-    return 3 + 4 * (max(chapter, 1) - 1)
+    """The hours of idle income that the upgrades of one chapter cost. A day of play earns about 50."""
+    return 3 + 30 * (max(chapter, 1) - 1) ** 0.5 * min(1, (chapter - 1) / 5)
 
 
 def chapter_gold_cost(chapter):
@@ -180,9 +169,9 @@ def hero_costs():
     gold_by_quality = [0.7, 0.8, 1, 1.2, 1.4]
     yield {"Level": 1, "CostFragment": [50] * 5, "CostGold": [0] * 5, "NeigongNumber": [0] * 5}
     for level in range(2, MAX_HERO_LEVEL + 1):
-        gold = 0.2 * chapter_gold_cost(level - 1)
+        gold = 0.2 * chapter_gold_cost(1 + (level - 2) / HERO_LEVELS_PER_CHAPTER)
         yield {"Level": level,
-               "CostFragment": [5 * round((4 + 2.5 * level) / 5)] * 5,
+               "CostFragment": [5 * round((3 * level + 0.3 * level**2 + 2) / 5)] * 5,
                "CostGold": [tidy(gold * factor) for factor in gold_by_quality],
                "NeigongNumber": [1, 2, 2, 3, 4]}
 
@@ -193,22 +182,29 @@ def wave_count(chapter):
     return 10 + (chapter - 1) * 10 // (LAST_CHAPTER - 1)
 
 
-def wave_scripts(count, variation):
-    """A gentle start, an elite every fifth wave and the boss last; `variation` shifts the waves between."""
-    scripts = ["Trickle"]
-    for wave in range(2, count):
-        if wave % 5 == 0:
-            scripts.append("Elite" if wave == 5 else "Siege")
-        else:
-            choices = ORDINARY_SCRIPTS[:3] if wave < 5 else ORDINARY_SCRIPTS
-            scripts.append(choices[(wave + variation) % len(choices)])
-    return scripts + ["Boss"]
+def wave_script(number, count, variation):
+    """An elite every fifth wave and a horde before the boss; `variation` shifts the waves between."""
+    if number <= 2:
+        return OPENING_SCRIPTS[(number + variation - 2) % len(OPENING_SCRIPTS)]
+    if number == count - 1:
+        return LAST_STAND
+    if number % 5 == 0:
+        return "Siege" if number == 10 else "Escort"
+    return LATER_SCRIPTS[(number + 3 * variation - 6) % len(LATER_SCRIPTS)]
 
 
-def waves_of(chapter_id, theme, count):
-    for number, script in enumerate(wave_scripts(count, chapter_id), 1):
-        enemies = [getattr(theme, member) for member in SCRIPT_CASTS[script]]
+def wave_size(number, chapter):
+    """The crowds grow within a battle, and sooner in later chapters."""
+    return min(1 + (number + chapter // 2) // 8, max(SIZES))
+
+
+def waves_of(chapter_id, theme, count, chapter):
+    """The waves of a chapter, or of a tower stage that is as crowded as `chapter`."""
+    for number in range(1, count):
+        script = f"{wave_script(number, count, chapter_id)}{wave_size(number, chapter)}"
+        enemies = [getattr(theme, member) for member in CAST]
         yield {"Id": f"{chapter_id}_{number}", "WaveMod": script, "Enemys": enemies, "Remarks": theme.name}
+    yield {"Id": f"{chapter_id}_{count}", "WaveMod": "Boss", "Enemys": theme.boss, "Remarks": theme.name}
 
 
 def tutorial_waves():
@@ -218,10 +214,11 @@ def tutorial_waves():
 
 # Chapters and tower stages.
 
-def battle_columns(theme, waves, health, attack, health_growth, attack_growth):
+def battle_columns(theme, waves, health, attack, health_growths, attack_growth):
+    """`health_growths` has a factor for each wave after the first."""
     count = len(waves)
     return {"Waves": [wave["Id"] for wave in waves], "MaxWaves": count,
-            "EnemyInitialHPkPower": float(health), "EnemyWavesHPkPower": [1] + [health_growth] * (count - 1),
+            "EnemyInitialHPkPower": float(health), "EnemyWavesHPkPower": [1] + health_growths,
             "EnemyInitialAtkPower": float(attack), "EnemyWavesAtkPower": [1] + [attack_growth] * (count - 1),
             "EnemyInitialSpeedPower": 1, "EnemyWavesSpeedPower": [1] + [WAVE_SPEED_GROWTH] * (count - 1),
             "EnemyInitialCreateSpeedPower": 1, "EnemyWavesCreateSpeedPower": [1] * count,
@@ -243,8 +240,8 @@ def income_columns(chapter, wave_total):
     return {"BoxEquipLevel": level, "ChapterTarget": [0, wave_total // 2],
             "TimeGold": [gold_per_hour(chapter), gold_per_hour(halfway)],
             "TimeDrawing": [drawings_per_hour(chapter), drawings_per_hour(halfway)],
-            "MonsterGoldNum": tidy(gold_per_hour(chapter) / 150), "MonsterGoldProbability": 0.3,
-            "AverageWaveRewardCount": 40, "EliteRewardCount": 1, "BossRewardCount": 3,
+            "MonsterGoldNum": tidy(gold_per_hour(chapter) / 150), "MonsterGoldProbability": 0.15,
+            "AverageWaveRewardCount": 100, "EliteRewardCount": 1, "BossRewardCount": 3,
             "GoldAndfEquipWeight": [50, 50], "EquipDropLevel": [level - 1, level], "EquipDropLevelWeight": [60, 40],
             "EquipDropQualityWeight": drop_quality_weights(chapter),
             "PropDropIDs": ["DropGold", "DropDrawing"], "PropDropWeight": [40, 60]}
@@ -252,42 +249,46 @@ def income_columns(chapter, wave_total):
 
 def tutorial_row(waves):
     return {"Id": 0, "Name": "0.后山练功", "ChapterType": 1, "TreasureQualityPattern": EARLY_SHOP,
-            **battle_columns(CAMPAIGN[0], waves, 0.8, 0.1, 1, 1), **income_columns(0, len(waves)),
+            **battle_columns(CAMPAIGN[0], waves, 0.8, 0.1, [1] * (len(waves) - 1), 1), **income_columns(0, len(waves)),
             "SurpriseEvents": "", "SurpriseWave": "", "MonsterGoldProbability": 0, "AverageWaveRewardCount": 100000}
 
 
 def chapter_row(chapter, theme, waves):
-    hero, novice = expected_hero(chapter), expected_hero(1)
-    health = (hero.attack / novice.attack) ** DIFFICULTY_EXPONENT
-    attack = (hero.health / novice.health) ** DIFFICULTY_EXPONENT
+    power = RECOMMENDED_POWER[chapter - 1]
+    health, attack = (temper * power / NOVICE_POWER for temper in TEMPERS[chapter - 1])
+    health_growths = [OPENING_HP_GROWTH if wave < OPENING_WAVES else WAVE_HP_GROWTH for wave in range(1, len(waves))]
     row = {"Id": chapter, "Name": f"{chapter}.{theme.name}", "ChapterType": 1, "TicketConsume": 5,
-           "TargetAttributeScore": tidy(hero.power),
+           "TargetAttributeScore": power,
            "TreasureQualityPattern": EARLY_SHOP if chapter <= 5 else LATE_SHOP,
            "FirstClearAwardProp": ["Diamond", "Gold"],
            "FirstClearAwardCount": [50 + 10 * chapter, tidy(gold_per_hour(chapter))],
-           **battle_columns(theme, waves, health, attack, WAVE_HP_GROWTH, WAVE_ATTACK_GROWTH),
+           **battle_columns(theme, waves, health, attack, health_growths, WAVE_ATTACK_GROWTH),
            **income_columns(chapter, len(waves))}
     if chapter in TALENT_SLOT_CHAPTERS:
         row.update(GetAttribute="TalentSlot", UnlockDescribe="通关后天赋栏位+1")
     return row
 
 
-def floor_strength(floor):
-    return TOWER_FIRST_STRENGTH * TOWER_FLOOR_GROWTH ** (floor - 1)
-
-
 def floor_power(floor):
-    """The fight power that is expected to reach a floor."""
-    return expected_hero(1).power * floor_strength(floor) / TOWER_RUN_BONUS ** min(1, floor / 60)
+    """The fight power for a run that starts on a floor."""
+    steep = min(floor - 1, STEEP_FLOORS)
+    return TOWER_FIRST_POWER * STEEP_FLOOR_GROWTH**steep * HIGH_FLOOR_GROWTH ** (floor - 1 - steep)
+
+
+def stage_chapter(stage):
+    """The chapter that a daily player is in on first climbing a stage."""
+    return min(2 + 2 * stage, LAST_CHAPTER)
 
 
 def stage_row(stage, theme, waves):
     first, last = (stage - 1) * FLOORS_PER_STAGE + 1, stage * FLOORS_PER_STAGE
-    strength = floor_strength(first)
+    tempers = FIRST_STAGE_TEMPER if stage == 1 else TOWER_TEMPER
+    health, attack = (temper * floor_power(first) / NOVICE_POWER for temper in tempers)
+    growth = floor_power(first + 1) / floor_power(first)
     row = {"Id": 1000 + stage, "Name": f"{stage}.试炼第{stage}重", "ChapterType": 2, "StageStartEnd": [first, last],
-           "TicketConsume": 5, "TargetAttributeScore": tidy(floor_power(last)), "TreasureQualityPattern": LATE_SHOP,
-           "BoxEquipLevel": box_equip_level(min(stage + 4, LAST_CHAPTER)),
-           **battle_columns(theme, waves, strength, strength**0.85, TOWER_FLOOR_GROWTH, TOWER_FLOOR_GROWTH**0.85)}
+           "TicketConsume": 5, "TargetAttributeScore": tidy(floor_power(first)), "TreasureQualityPattern": LATE_SHOP,
+           "BoxEquipLevel": box_equip_level(stage_chapter(stage)),
+           **battle_columns(theme, waves, health, attack, [growth] * (FLOORS_PER_STAGE - 1), growth)}
     if stage > 1:
         # Makes up for the talents and treasures that the floors below would have given.
         attack_percent, coins = min(30 * (stage - 1), 150), min(60 * (stage - 1), 400)
@@ -316,7 +317,7 @@ def chapter_boxes(chapter, theme):
 
 
 def tower_chests(stage):
-    halfway = [(PROP, "TreeCoin", 10 + 2 * stage), (PROP, "Gold", tidy(gold_per_hour(min(stage + 2, 22)) / 2))]
+    halfway = [(PROP, "TreeCoin", 10 + 2 * stage), (PROP, "Gold", tidy(gold_per_hour(stage_chapter(stage)) / 2))]
     top = [(PROP, "Diamond", 20 + 2 * stage), (PROP, "BoxKey" if stage % 3 == 0 else "RecastingHammer", 1)]
     last_floor = stage * FLOORS_PER_STAGE
     return [award_row(999 + 2 * stage, 1, 1000 + stage, last_floor - FLOORS_PER_STAGE // 2, halfway),
@@ -327,13 +328,13 @@ def write_battles():
     waves = list(tutorial_waves())
     chapters, awards = [tutorial_row(waves)], []
     for chapter, theme in enumerate(CAMPAIGN, 1):
-        own_waves = list(waves_of(chapter, theme, wave_count(chapter)))
+        own_waves = list(waves_of(chapter, theme, wave_count(chapter), chapter))
         waves += own_waves
         chapters.append(chapter_row(chapter, theme, own_waves))
         awards += chapter_boxes(chapter, theme)
     for stage in range(1, TOWER_STAGES + 1):
         theme = CAMPAIGN[(stage + 1) % LAST_CHAPTER]
-        own_waves = list(waves_of(1000 + stage, theme, FLOORS_PER_STAGE))
+        own_waves = list(waves_of(1000 + stage, theme, FLOORS_PER_STAGE, stage_chapter(stage)))
         waves += own_waves
         chapters.append(stage_row(stage, theme, own_waves))
         awards += tower_chests(stage)
@@ -347,7 +348,7 @@ def write_battles():
 def run_levels():
     """Experience counts orbs, one per kill. The first is the tutorial's, and two more levels must follow soon."""
     for level in range(1, MAX_RUN_LEVEL + 1):
-        yield {"Level": level, "Exp": {1: 1, 2: 6}.get(level, 3 * level + max(0, level - 20) ** 2 // 4)}
+        yield {"Level": level, "Exp": {1: 1, 2: 6}.get(level, 9 * level - 11 + max(0, level - 20) ** 2 // 2)}
 
 
 def treasure_odds():
@@ -365,13 +366,14 @@ def rank_floors():
     top_floor = TOWER_STAGES * FLOORS_PER_STAGE
     power = 0
     for floor in range(1, top_floor + 1):
-        power = max(power + 50, round(floor_power(floor) / 10) * 10)
+        power = max(power + 50, round(floor_power(floor - FLOORS_PER_RUN) / 10) * 10)
         yield {"Wave": floor, "TargetPower": power}
     # No rival may be shown above the top floor.
     yield {"Wave": top_floor + 1, "TargetPower": 9 * 10**18}
 
 
 def main():
+    write_scripts()
     write_battles()
     write_table("EquipStrengthen", slot_costs())
     write_table("RoleLevel", hero_costs())

@@ -100,13 +100,13 @@ TEST_F(ContentCheckTest, RejectsWhatTheLoaderLetsPass) {
 }
 
 TEST_F(ContentCheckTest, FitsWaveScriptsToTheirEnemies) {
-  Plant("StreamingAssets/Trickle.json", R"({"WaveTypeId": "Boss", "ExecuteList": [
+  Plant("StreamingAssets/Rows1.json", R"({"WaveTypeId": "Boss", "ExecuteList": [
     {"ExecuteType": "AppointEnemy", "EnemyList": [{"EnemyId": "1"}, {"EnemyId": 9}]}]})");
-  Plant("StreamingAssets/Swarm.json", "{");
+  Plant("StreamingAssets/Horde2.json", "{");
   const auto findings = Findings({"waves"});
-  EXPECT_THAT(findings, Contains(HasSubstr("row 1_1, column Enemys: has 2 entries but needs at least 9")));
+  EXPECT_THAT(findings, Contains(HasSubstr("row 1_1, column Enemys: has 5 entries but needs at least 9")));
   EXPECT_THAT(findings, Contains(HasSubstr("row 1_1, column Enemys: a boss wave needs a boss")));
-  EXPECT_THAT(findings, Contains(HasSubstr("StreamingAssets/Swarm.json")));
+  EXPECT_THAT(findings, Contains(HasSubstr("StreamingAssets/Horde2.json")));
 }
 
 TEST_F(ContentCheckTest, FitsSkillsToTheirTriggersAndMissesTemplatesThatNobodyUses) {

@@ -1,0 +1,150 @@
+#include "tools/balance/Battles.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/flow/BattleWaveData.h"
+#include "battle/flow/CurrentBattle.h"
+#include "battle/flow/RunningManager.h"
+#include "data/rules/HeroRules.h"
+#include "data/rules/TaskRules.h"
+#include "data/tables/ChapterTables.h"
+#include "data/tables/GuideTables.h"
+#include "model/api/ChapterApi.h"
+#include "model/state/AttributeComponent.h"
+#include "model/state/UserModel.h"
+#include "tools/drive/AutoPlayer.h"
+
+namespace {
+
+/// A battle that lasts longer has hung.
+constexpr float kLongestBattleSeconds = 3600;
+/// Long enough for the countdowns to catch up with the time away, and for a result dialog to settle its battle.
+constexpr float kSettlingSeconds = 2.5f;
+constexpr int kTypicalKillsPerWave = 50;
+constexpr int kWavesPerElite = 4;
+
+BattleRecord RecordEntry(int chapter) {
+  const RoleInfoPtr hero = GameFunction::GetOnWarRole();
+  const AttributeMap attributes = GameFunction::GetRoleBattleInfo()->attributes;
+  return {.chapter = chapter,
+          .hero = hero->ID,
+          .heroLevel = hero->level,
+          .power = GameFunction::GetRoleFightPower(hero->ID, hero->level),
+          .recommendedPower = StaticChapter::GetChapter(chapter)->TargetAttributeScore,
+          .attack = GameFunction::GetRoleBattleInfoMaxAttribute(AttributeType::Attack, attributes),
+          .health = GameFunction::GetRoleBattleInfoMaxAttribute(AttributeType::MaxHp, attributes)};
+}
+
+void ScaleHero(BattleRecord& record, float powerShare) {
+  const float factor = powerShare * record.recommendedPower / record.power;
+  AttributeComponent& attributes = *Hero().mAttributeComponent;
+  for (const AttributeType part : {AttributeType::AttackBase, AttributeType::MaxHpBase}) {
+    attributes.ChangeAbilityByType(part, (factor - 1) * Hero().mBattleRoleInfo->attributes.Get(part));
+  }
+  attributes.SetBaseAbilityByType(AttributeType::Hp, Hero().Attribute(AttributeType::MaxHp));
+  record.power = ToInt64(record.power * factor);
+  record.attack *= factor;
+  record.health *= factor;
+}
+
+/// Looks at the battle between the scripted player's actions.
+class Observer {
+ public:
+  explicit Observer(BattleRecord& record) : mRecord(record) {}
+
+  void Look() {
+    const float elapsed = Battle().mTotalTime - std::exchange(mRecord.seconds, Battle().mTotalTime);
+    const int crowd = Battle().GetNotDeadBattleEnemyNum();
+    const BattleWaveData* wave = Battle().GetCurWaveData();
+    const bool isBossWave = wave && wave->IsBoss();
+    const bool isDashing = Battle().mBattleState == BattleState::LINE_ATTACK;
+
+    if (isBossWave && !Battle().IsBossSequence()) mRecord.bossSeconds += elapsed;
+    if (crowd == 0 && Battle().mBattleState == BattleState::COMMON) mRecord.aloneSeconds += elapsed;
+    if (isDashing && !mWasDashing && !isBossWave) mRecord.meanCrowd += (crowd - mRecord.meanCrowd) / ++mLines;
+    mWasDashing = isDashing;
+    mRecord.largestCrowd = std::max(mRecord.largestCrowd, crowd);
+
+    float& lowest = isBossWave ? mRecord.lowestBossHealth : mRecord.lowestHealth;
+    lowest = std::clamp(Hero().Attribute(AttributeType::Hp) / Hero().Attribute(AttributeType::MaxHp), 0.f, lowest);
+  }
+
+ private:
+  BattleRecord& mRecord;
+  int mLines = 0;
+  bool mWasDashing = false;
+};
+
+void EstimateKills(EnemyBaseType rank, int count, int wave) {
+  for (int i = 0; i < count; ++i) RunningManager::Instance->GetChapterRewardByDrop(rank, wave);
+  GameFunction::ExecTaskEvent(rank == EnemyBaseType::Boss ? TaskType::KillBossOnce : TaskType::KillMonsterOnce, count);
+}
+
+}  // namespace
+
+std::string BattleRecord::Describe() const {
+  const auto percent = [](float share) { return RoundToInt(100 * share); };
+  return nlohmann::ordered_json{{"day", day},
+                                {"chapter", chapter},
+                                {"won", isWon},
+                                {"wave", wave},
+                                {"power", power},
+                                {"recommended", recommendedPower},
+                                {"hero", hero},
+                                {"level", heroLevel},
+                                {"attack", ToInt64(attack)},
+                                {"health", ToInt64(health)},
+                                {"quest", quest},
+                                {"levelUps", levelUps},
+                                {"seconds", RoundToInt(seconds)},
+                                {"bossSeconds", RoundToInt(bossSeconds)},
+                                {"aloneSeconds", RoundToInt(aloneSeconds)},
+                                {"crowd", RoundToInt(meanCrowd)},
+                                {"largestCrowd", largestCrowd},
+                                {"lowestHealth", percent(lowestHealth)},
+                                {"lowestBossHealth", percent(lowestBossHealth)}}
+      .dump();
+}
+
+void OpenGame(Driver& driver) {
+  driver.Start();
+  driver.Run("until button enterGame");
+  for (const Static_Guide_t& step : StaticGuide::GetAllDatas()) UserModel::Instance->AddFinishedGuideGroupID(step.ID);
+  driver.Wait(kSettlingSeconds);
+}
+
+BattleRecord PlayBattle(Driver& driver, int chapter, float powerShare) {
+  BattleRecord record = RecordEntry(chapter);
+  EnterFight(driver, chapter);
+  if (powerShare > 0) ScaleHero(record, powerShare);
+
+  AutoPlayer player(driver);
+  Observer observer(record);
+  const double deadline = Clock::UnscaledNow() + kLongestBattleSeconds;
+  while (!Battle().mIsGameFinish) {
+    if (Clock::UnscaledNow() > deadline) throw std::runtime_error(fmt::format("chapter {} does not end", chapter));
+    player.Act();
+    observer.Look();
+  }
+  record.isWon = !Battle().mIsGameOver;
+  record.wave = Battle().mCurWave;
+  record.levelUps = ToInt(Hero().Attribute(AttributeType::CurLevel)) - 1;
+  driver.Wait(kSettlingSeconds);
+  ApiHelper::ReceiveChapterDropReward(1);
+  return record;
+}
+
+BattleRecord EstimateBattle(int chapter) {
+  BattleRecord record = RecordEntry(chapter);
+  const int waves = StaticChapter::GetChapter(chapter)->MaxWaves;
+  record.isWon = record.power >= record.recommendedPower;
+  record.wave = record.isWon ? waves : ToInt(waves * record.power / record.recommendedPower);
+
+  ApiHelper::EntryGamelevel(chapter);
+  EstimateKills(EnemyBaseType::Common, record.wave * kTypicalKillsPerWave, record.wave);
+  EstimateKills(EnemyBaseType::Elite, record.wave / kWavesPerElite, record.wave);
+  EstimateKills(EnemyBaseType::Boss, record.isWon ? 1 : 0, record.wave);
+  ApiHelper::ExitGameLevel(record.wave, 0);
+  ApiHelper::ReceiveChapterDropReward(1);
+  return record;
+}
