@@ -1,5 +1,6 @@
 #include "app/InitializerComponent.h"
 
+#include "engine/core/Clock.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
@@ -18,7 +19,8 @@ void InitializerComponent::OnStart() {
 }
 
 void InitializerComponent::OnUpdate() {
-  if (!Input::WasBackPressed()) return;
+  // Behind an advert, where time stands still, the question would stay unseen until the advert ends.
+  if (!Input::WasBackPressed() || Clock::TimeScale() == 0) return;
   // There is one pop-up, and whoever put another message on it is waiting for the answer.
   if (PopComponent::Instance->IsShowing() && PopComponent::Instance->Message() != kQuitQuestion) return;
   DialogManager::Instance->AddPopDialog(kQuitQuestion, Application::Quit, [] {});

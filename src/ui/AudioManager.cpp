@@ -64,6 +64,14 @@ void AudioManager::PlaySound(const std::string& audioPath, bool isDuplicate, flo
   if (!mSoundEnable || audioPath.empty()) return;
   const AudioClipPtr clip = LoadClipOrWarn(audioPath);
   if (!clip || (!isDuplicate && HasDuplicateSound(PlayerName(*clip)))) return;
+  StartPlayer(clip, volume);
+}
+
+void AudioManager::PlaySound(const AudioClipPtr& audioClip) {
+  if (mSoundEnable && audioClip) StartPlayer(audioClip, 1);
+}
+
+void AudioManager::StartPlayer(const AudioClipPtr& clip, float volume) {
   Node* player = Node::Create(PlayerName(*clip), GetNode());
   auto* source = player->AddComponent<AudioSource>();
   source->clip = clip;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 
+class AudioClip;
 class AudioSource;
 
 /// Plays the music and the sound effects, under the player's two switches.
@@ -28,6 +29,7 @@ class AudioManager : public Component {
 
   /// Without `isDuplicate`, a sound that is still playing is not started again.
   void PlaySound(const std::string& audioPath, bool isDuplicate = true, float volume = 1);
+  void PlaySound(const std::shared_ptr<const AudioClip>& audioClip);
   void PlayDefaultClickSound();
   void StopSound(const std::string& audioPath);
   bool HasDuplicateSound(const std::string& soundName) const;
@@ -38,6 +40,9 @@ class AudioManager : public Component {
   bool mSoundEnable = true;
 
  private:
+  /// Plays the clip on a child node that lasts as long as the clip.
+  void StartPlayer(const std::shared_ptr<const AudioClip>& clip, float volume);
+
   Ref<AudioSource> mBgmAudioSource;
   bool mBgmEnable = true;
 };

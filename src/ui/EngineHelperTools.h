@@ -5,10 +5,21 @@
 
 #include "engine/core/Routine.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Resources.h"
 #include "engine/widgets/PointerEvents.h"
+#include "util/RandomHelper.h"
 
 /// The seldom needed half of the helpers: texts from files and the network, mail, plane geometry and pointer events.
 namespace EngineHelper {
+
+using RandomHelper::RandomItem;
+using RandomHelper::RandomRange;
+
+/// A data asset straight from the package, without the resource manager; null when there is no such `T`.
+template <class T>
+std::shared_ptr<T> GetAssetConfig(std::string_view path) {
+  return Resources::LoadAsset<T>(path);
+}
 
 /// These log a failure and answer an empty text. The first reads the packaged file `fullPath` + ".csv".
 std::string GetTextForStreamingAssets(const std::string& fullPath);

@@ -115,7 +115,7 @@ bool ResourceManager::Preload(const std::string& file) {
   const std::string extension = ExtensionOf(file);
   if (extension == "bytes" || extension == "txt" || extension == "xml") return Exists(LoadText(file));
   if (extension == "png" || extension == "jpg") return Exists(LoadSprite(file));
-  if (extension == "mp3" || extension == "ogg") return Exists(LoadClip(file));
+  if (extension == "mp3" || extension == "wav") return Exists(LoadClip(file));
   if (extension != "asset") return Exists(LoadTemplate(file));
   for (const auto& [prefix, type] : mSpecialLoadCalssType) {
     if (file.starts_with(prefix)) return Exists(LoadAsset(file).As(*type));

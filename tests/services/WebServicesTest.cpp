@@ -80,6 +80,17 @@ TEST_F(WebServices, FeedbackDoesNotCreateThePlayer) {
   EXPECT_FALSE(UserModel::Instance.Exists());
 }
 
+TEST_F(WebServices, APrizeAddressArrivesInItsFixedFormAndStaysOutOfTheLog) {
+  mServer.Queue({kAccepted});
+  NetAPI::CommitAddress("橘小侠", "13800000000", "", "竹林\"一号\"", Note("success"), Note("failure"));
+  EXPECT_EQ(OnlyAnswer(), "success");
+  const std::string body =
+      fmt::format(R"({{"did":"{}","name":"橘小侠","phone":"13800000000","qq":"","address":"竹林\"一号\""}})",
+                  BriskoHelper::GetDeviceId());
+  EXPECT_THAT(mServer.TakeRequests(), ElementsAre("/services/commitAddress application/json;charset=utf-8 " + body));
+  EXPECT_EQ(CountLogged("橘小侠") + CountLogged("13800000000"), 0);
+}
+
 TEST_F(WebServices, OnlyCodeZeroInASoundReplyIsASuccess) {
   Allow("/player/commitIssue");
   constexpr size_t kMebibyte = 1 << 20;

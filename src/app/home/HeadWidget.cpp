@@ -23,23 +23,20 @@ void HeadWidget::OnStart() {
   MessageManager::Instance->AddListener(Constant::MSG_UPDATE_PROPS, this);
   MessageManager::Instance->AddListener(Constant::MSG_NOTIFY_CHANGE_ROLE, this);
   Refresh();
-  // Stamina comes back without a message.
-  StartScheduler([this] { RefreshAmounts(); }, 1, kForever);
+  // No message tells of stamina coming back, nor of the power that a worn piece, a talent or the tree adds.
+  StartScheduler([this] { Refresh(); }, 1, kForever);
 }
 
 void HeadWidget::ButtonClick() { DialogManager::Instance->CreateDialog(Constant::SetUpDialog); }
 
-void HeadWidget::RefreshAmounts() {
+void HeadWidget::Refresh() {
   const auto amountOf = [](const char* prop) {
     return GameFunction::GetScienceNumber(UserModel::Instance->PropCount(prop));
   };
   _PhysicalCountTxt->text = amountOf(Constant::Physical_ID);
   _DiamondCountTxt->text = amountOf(Constant::Diamond_ID);
   _GoldCountTxt->text = amountOf(Constant::Gold_ID);
-}
 
-void HeadWidget::Refresh() {
-  RefreshAmounts();
   const RoleInfoPtr hero = GameFunction::GetOnWarRole();
   const auto* row = hero ? StaticRole::GetRole(hero->ID) : nullptr;
   if (!row) return;

@@ -19,7 +19,6 @@ class HeadWidget : public CustomBehaviour, public IMessageHandler {
 
  private:
   void Refresh();
-  void RefreshAmounts();
 
   Ref<Text> _PhysicalCountTxt;
   Ref<Text> _DiamondCountTxt;

@@ -3,6 +3,7 @@
 #include "battle/flow/RunningManager.h"
 #include "data/Constant.h"
 #include "data/rules/HeroRules.h"
+#include "data/rules/IdleWorth.h"
 #include "data/rules/RewardRules.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/ItemTables.h"
@@ -10,8 +11,6 @@
 #include "util/Utils.h"
 
 namespace {
-
-constexpr int kSecondsPerMinute = 60;
 
 bool Happens(float chance) { return RandomHelper::RandomRange(0.f, 1.f) <= chance; }
 
@@ -57,7 +56,7 @@ GoodsList RollProp(const Static_Chapter_t& chapter, int waveIndex) {
   const std::optional<std::string> id = DrawEntry<std::string>(chapter.PropDropIDs, chapter.PropDropWeight);
   const Static_Prop_t* prop = id ? StaticProp::GetProps(*id) : nullptr;
   if (!prop) return {};
-  const int64_t idleSeconds = int64_t{prop->Parameter} * kSecondsPerMinute;
+  const int64_t idleSeconds = IdleWorth::Seconds(*prop);
   switch (static_cast<PropType>(prop->Type)) {
     case PropType::DropChapterDraw: return GameFunction::GetOnHookGoodsReward(chapter.Id, waveIndex, idleSeconds, true);
     case PropType::DropChapterGold: {

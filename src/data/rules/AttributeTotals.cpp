@@ -55,16 +55,13 @@ class AttributeTotals {
   }
 
   void AddDivineTree(int levelIndex) {
-    for (const Static_TreasureTree_t& step : StaticTreasureTree::GetAllDatas()) {
-      if (step.LevelIndex > levelIndex) break;
-      AddChanges(step.AttributeType, step.AttributeUp, 1);
+    for (const Static_TreasureTree_t* step : StaticTreasureTree::GetTreasuresAttributesByLevel(levelIndex)) {
+      AddChanges(step->AttributeType, step->AttributeUp, 1);
     }
   }
 
   void AddChaptersBefore(int chapterId) {
-    for (const Static_Chapter_t& chapter : StaticChapter::GetAllDatas()) {
-      if (chapter.Id < chapterId && !chapter.GetAttribute.empty()) AddEntry(chapter.GetAttribute);
-    }
+    for (const std::string& entry : StaticChapter::GetAllSkillSlots(chapterId)) AddEntry(entry);
   }
 
   void AddInnerPower(const OrderedMap<int, NeiGongTalentInfoPtr>& talents) {

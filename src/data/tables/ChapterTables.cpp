@@ -17,7 +17,12 @@ int LargestChapterID(ChapterLevelType type) {
 }  // namespace
 
 const Static_Chapter_t* StaticChapter::GetChapter(int chapterID) {
-  if (chapterID <= kMaxCampaignID) return Find(std::min(chapterID, GetLastChapterID()));
+  if (chapterID <= kMaxCampaignID) {
+    // A battle asks for its chapter many times a frame, so the table is searched only for an id that may need clamping.
+    const Row* chapter = Find(chapterID);
+    if (chapter && chapter->ChapterType == static_cast<int>(ChapterLevelType::Level)) return chapter;
+    return Find(std::min(chapterID, GetLastChapterID()));
+  }
   const Row* last = Last();
   if (!last) return nullptr;
   const Row* stage = Find(std::min(chapterID, last->Id));

@@ -6,7 +6,7 @@
 std::string ReadTableText(std::string_view name) {
   const std::string file = fmt::format("CSV/{}.csv", name);
   std::optional<std::string> text = Resources::ReadFile(file);
-  if (!text) Log::Warning("{} is missing", file);
+  if (!text) Log::Warning("加载文本失败:CSV/{}", name);
   return std::move(text).value_or("");
 }
 

@@ -1,16 +1,12 @@
 #include "model/api/ApiSupport.h"
 
 #include "data/Constant.h"
+#include "data/rules/IdleWorth.h"
 #include "data/rules/RewardRules.h"
 #include "model/api/ResourceApi.h"
 #include "ui/DialogManager.h"
 
 namespace ApiHelper {
-namespace {
-
-constexpr int64_t kSecondsPerMinute = 60;
-
-}  // namespace
 
 void ShowTip(const std::string& tip) { DialogManager::Instance->AddTipDialog(tip); }
 
@@ -46,27 +42,21 @@ GoodsList GrantRecord(const GoodsInfo& goods) {
   return UpdateGoods(goods.type, goods.ID, goods.count);
 }
 
-GoodsList GrantAll(const GoodsList& entries) {
-  GoodsList granted;
-  for (const GoodsInfoPtr& entry : entries) Append(granted, UpdateGoods(entry->type, entry->ID, entry->count));
-  return granted;
-}
-
-GoodsList GrantTableGoods(const std::string& types, const std::string& ids, const std::string& counts) {
-  return GrantAll(GameFunction::GetTableGoods(types, ids, counts));
-}
-
-GoodsList GrantIdleGold(int minutes) {
-  const GoodsInfoPtr gold = GameFunction::GetOnHookGoldReward(User().mChapterId, User().mChapterMonsterWaveIndex,
-                                                              minutes * kSecondsPerMinute);
+GoodsList GrantIdleGold(const Static_Prop_t& timeProp) {
+  const GoodsInfoPtr gold = IdleWorth::Gold(timeProp);
   return gold ? GrantProps(gold->ID, gold->count) : GoodsList{};
 }
 
-GoodsList GrantIdleDrawings(int minutes) {
-  GoodsList drawings = GameFunction::GetOnHookGoodsReward(User().mChapterId, User().mChapterMonsterWaveIndex,
-                                                          minutes * kSecondsPerMinute, false);
+GoodsList GrantIdleDrawings(const Static_Prop_t& timeProp) {
+  GoodsList drawings = IdleWorth::Drawings(timeProp);
   for (const GoodsInfoPtr& drawing : drawings) UpdateProps(drawing->ID, drawing->count);
   return drawings;
+}
+
+std::optional<GoodsList> ListedReward(const std::string& types, const std::string& ids, const std::string& counts) {
+  GoodsList listed = GameFunction::GetTableGoods(types, ids, counts);
+  if (listed.empty() && !types.empty()) return std::nullopt;
+  return listed;
 }
 
 }  // namespace ApiHelper

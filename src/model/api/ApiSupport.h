@@ -1,12 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <type_traits>
 
 #include "model/api/ApiTypes.h"
 #include "model/state/UserModel.h"
 
+struct Static_Prop_t;
+
 /// What the operations of the game API share: answering, refusing, paying and granting. Not for use outside it.
 namespace ApiHelper {
+
+inline constexpr const char* kFaultyData = "数据不正确";
 
 inline UserModel& User() { return *UserModel::Instance; }
 
@@ -57,15 +62,13 @@ GoodsList GrantEquipment(const std::string& equipmentID, int quality, int level)
 /// Grants a record: equipment with the quality and level it names, anything else through `UpdateGoods`.
 GoodsList GrantRecord(const GoodsInfo& goods);
 
-/// Grants each entry through `UpdateGoods` and returns all that was granted.
-GoodsList GrantAll(const GoodsList& entries);
+/// Grant the idle income that a time prop is worth at the player's progress.
+GoodsList GrantIdleGold(const Static_Prop_t& timeProp);
+GoodsList GrantIdleDrawings(const Static_Prop_t& timeProp);
 
-/// The same for a reward written as three parallel lists.
-GoodsList GrantTableGoods(const std::string& types, const std::string& ids, const std::string& counts);
-
-/// Grant what that many minutes of idling earn at the player's progress.
-GoodsList GrantIdleGold(int minutes);
-GoodsList GrantIdleDrawings(int minutes);
+/// A reward that a table writes as three parallel lists. None when they do not match: the claim is then refused with
+/// `kFaultyData`, so that the player still has it once the table is mended.
+std::optional<GoodsList> ListedReward(const std::string& types, const std::string& ids, const std::string& counts);
 
 inline void Append(GoodsList& list, const GoodsList& more) { list.insert(list.end(), more.begin(), more.end()); }
 

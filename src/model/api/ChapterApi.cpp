@@ -11,6 +11,7 @@
 #include "data/tables/ChapterTables.h"
 #include "model/api/ApiSupport.h"
 #include "model/api/ResourceApi.h"
+#include "model/state/ListHelpers.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
 namespace ApiHelper {
@@ -62,8 +63,7 @@ void UpdateFightWaveBySkillIDs(int wave) {
   const int reached = LevelWave(run.CurFightChapterID, wave);
   if (User().LevelWave() >= reached) return;
   for (const std::string& skillID : StaticChapterAbility::GetCurChapterUnlockSkillIDs(reached)) {
-    if (std::ranges::count(run.mCurLevelUnlockedSkillIDs, skillID) == 0)
-      run.mCurLevelUnlockedSkillIDs.push_back(skillID);
+    AddOnce(run.mCurLevelUnlockedSkillIDs, skillID);
   }
 }
 

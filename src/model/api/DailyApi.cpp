@@ -29,15 +29,17 @@ const Static_SignIn_t* SignInReward(int day) {
   return StaticSignIn::GetSignInData(dayOfCycle == 0 ? cycle : dayOfCycle);
 }
 
+bool HasCountForEveryReward(const Static_Task_t& task) {
+  if (Utils::Split(task.RewardCount).size() >= Utils::Split(task.RewardIDs).size()) return true;
+  Log::Error("task {} has more rewards than counts", task.ID);
+  return false;
+}
+
 GoodsList GrantTaskReward(const Static_Task_t& task) {
   const auto ids = Utils::ParseList<std::string>(task.RewardIDs);
   const auto counts = Utils::ParseList<int64_t>(task.RewardCount);
-  if (counts.size() < ids.size()) {
-    Log::Error("task {} has more rewards than counts", task.ID);
-    return {};
-  }
   GoodsList granted;
-  for (size_t i = 0; i < ids.size(); ++i) Append(granted, GrantProps(ids[i], counts[i]));
+  for (size_t i = 0; i < ids.size(); ++i) Append(granted, GrantProps(ids[i], counts.at(i)));
   return granted;
 }
 
@@ -48,7 +50,7 @@ std::string AchievementObstacle(const std::string& taskId) {
   const AchievementTaskInfoPtr progress = User().mAchievementTaskInfos.Get(task->TaskGroup);
   if (progress && std::ranges::count(progress->taskIDs, taskId) > 0) return "当前任务奖励已领取";
   if (!progress || progress->times < task->CompleteNumber) return "当前任务未完成";
-  return {};
+  return HasCountForEveryReward(*task) ? "" : kFaultyData;
 }
 
 bool IsPassLevelReached(int level) {
@@ -83,8 +85,10 @@ void Receive7DayGiftBag(const GoodsCallback& callBack) {
   if (User().mIs7DayGiftBagReveive) return Refuse(callBack, "今日礼包已领取");
   const auto* gift = StaticSignInSeven::GetSignInSeven(User().m7DayGiftBagIndex);
   if (!gift) return Refuse(callBack, "七日签到已结束");
+  const auto listed = ListedReward(gift->GoodsType, gift->GoodsID, gift->GoodsCount);
+  if (!listed) return Refuse(callBack, kFaultyData);
 
-  const GoodsList granted = GrantTableGoods(gift->GoodsType, gift->GoodsID, gift->GoodsCount);
+  const GoodsList granted = GrantAll(*listed);
   User().Receive7DayGiftBag();
   Accept(callBack, granted);
 }
@@ -112,8 +116,10 @@ void ReceiveDailyTaskReward(int rewardID, const GoodsCallback& callBack) {
   if (!chest) return Refuse(callBack, "任务奖励不存在");
   if (GameFunction::GetDailyActivityPoints() < chest->Point) return Refuse(callBack, "未达到奖励条件");
   if (User().mDailyTaskRewards.Get(rewardID) == TaskStatus::Received) return Refuse(callBack, "该任务已经领取");
+  const auto listed = ListedReward(chest->GoodsType, chest->GoodsId, chest->Reward);
+  if (!listed) return Refuse(callBack, kFaultyData);
 
-  const GoodsList granted = GrantTableGoods(chest->GoodsType, chest->GoodsId, chest->Reward);
+  const GoodsList granted = GrantAll(*listed);
   User().ReceiveDialyTaskReward(rewardID);
   Accept(callBack, granted);
 }
@@ -134,6 +140,7 @@ void ReceiveGuideTaskReward(const GoodsCallback& callBack) {
   const auto* quest = StaticTask::GetMainGuideTask(User().mGuideTaskID);
   if (!quest) return Refuse(callBack, "当前任务不存在");
   if (User().mGuideTaskTimes < quest->CompleteNumber) return Refuse(callBack, "请完成任务后领取奖励");
+  if (!HasCountForEveryReward(*quest)) return Refuse(callBack, kFaultyData);
 
   const GoodsList granted = GrantTaskReward(*quest);
   User().ReceiveGuideTaskReward();

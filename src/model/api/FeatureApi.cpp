@@ -154,7 +154,9 @@ void UpdateQuestionFeedBackReward(const GoodsCallback& callBack) {
 void ReceiveWXInviteReward(int index, const GoodsCallback& callBack) {
   const auto* reward = StaticWXInviteReward::GetReward(index + 1);
   if (!reward) return Refuse(callBack);
-  Accept(callBack, GrantTableGoods(reward->RewardType, reward->RewardId, reward->RewardNum));
+  const auto listed = ListedReward(reward->RewardType, reward->RewardId, reward->RewardNum);
+  if (!listed) return Refuse(callBack, kFaultyData);
+  Accept(callBack, GrantAll(*listed));
 }
 
 }  // namespace ApiHelper

@@ -38,8 +38,8 @@ GoodsList GrantPropGoods(const std::string& propsID, int64_t count) {
   const auto* prop = StaticProp::GetProps(propsID);
   if (!prop) return {};
   switch (static_cast<PropType>(prop->Type)) {
-    case PropType::TimeGold: return GrantIdleGold(prop->Parameter);
-    case PropType::TimeDraw: return GrantIdleDrawings(prop->Parameter);
+    case PropType::TimeGold: return GrantIdleGold(*prop);
+    case PropType::TimeDraw: return GrantIdleDrawings(*prop);
     default: return GrantProps(propsID, count);
   }
 }
@@ -96,7 +96,7 @@ void UpdateProps(const std::string& propsID, int64_t count, const PropCallback& 
 }
 
 void UpdateProps(const std::vector<std::string>& propsID, const std::vector<int64_t>& count, const Callback& callBack) {
-  if (propsID.size() != count.size()) return Refuse(callBack, "数据不正确");
+  if (propsID.size() != count.size()) return Refuse(callBack, kFaultyData);
   if (!PropIsEnough(propsID, count, true)) return Refuse(callBack);
   for (size_t i = 0; i < propsID.size(); ++i) UpdateProps(propsID[i], count[i]);
   Accept(callBack);
@@ -110,6 +110,12 @@ GoodsList UpdateGoods(GoodsType goodsType, const std::string& goodsID, int64_t c
     case GoodsType::Treasure: return GrantTreasure(goodsID);
     default: return {};
   }
+}
+
+GoodsList GrantAll(const GoodsList& entries) {
+  GoodsList granted;
+  for (const GoodsInfoPtr& entry : entries) Append(granted, UpdateGoods(entry->type, entry->ID, entry->count));
+  return granted;
 }
 
 void GainEquipment(const std::string& equipmentID, int quality, int level, const EquipmentCallback& callBack) {

@@ -29,6 +29,9 @@ void UpdateProps(const std::vector<std::string>& propsID, const std::vector<int6
 /// fragments that unlock it and a treasure already owned becomes tree coins. Unknown ids grant nothing.
 GoodsList UpdateGoods(GoodsType goodsType, const std::string& goodsID, int64_t count);
 
+/// Grants each entry that way and returns all that was granted.
+GoodsList GrantAll(const GoodsList& entries);
+
 /// Creates one owned piece with random affixes and marks it as new.
 void GainEquipment(const std::string& equipmentID, int quality, int level, const EquipmentCallback& callBack = {});
 

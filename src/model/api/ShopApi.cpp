@@ -58,12 +58,12 @@ GoodsList GrantDiamondBox() {
 
 GoodsList GrantGoldBox() {
   const auto* worth = StaticProp::GetProps(StaticConfig::GetDataById("ShopGoldProp"));
-  return worth ? GrantIdleGold(worth->Parameter) : GoodsList{};
+  return worth ? GrantIdleGold(*worth) : GoodsList{};
 }
 
 GoodsList GrantDrawBox() {
   const auto* worth = StaticProp::GetProps(StaticConfig::GetDataById("ShopDrawingProp"));
-  return worth ? GrantIdleDrawings(worth->Parameter) : GoodsList{};
+  return worth ? GrantIdleDrawings(*worth) : GoodsList{};
 }
 
 /// What sets one of the free boxes apart.
@@ -143,11 +143,13 @@ void OpenShopOnHookBox(const GoodsCallback& callBack) {
   if (!box) return Refuse(callBack, "今日奖励已领完");
   if (User().mShopOnHookBoxCoolTime > 0) return Refuse(callBack, "冷却中，请稍后再来");
 
-  const GoodsList listed = GameFunction::GetTableGoods(box->RewardType, box->RewardID, box->RewardCount);
-  GrantAll(listed);
+  const auto listed = ListedReward(box->RewardType, box->RewardID, box->RewardCount);
+  if (!listed) return Refuse(callBack, kFaultyData);
+
+  GrantAll(*listed);
   User().OpenShopOnHookBox();
   GameFunction::ExecTaskEvent(TaskType::OpenShopOnHookBoxOnce);
-  Accept(callBack, listed);
+  Accept(callBack, *listed);
 }
 
 void ReceiveAdsBox(const GoodsCallback& callBack) {

@@ -6,6 +6,7 @@
 #include "data/tables/ChapterTables.h"
 #include "data/tables/RankTables.h"
 #include "model/api/ApiSupport.h"
+#include "model/api/ResourceApi.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
 namespace ApiHelper {
@@ -48,11 +49,13 @@ void ReceiveClimbTowerReward(const GoodsCallback& callBack) {
   if (!chest) return Refuse(callBack, fmt::format("不存在的试炼宝箱id:{}", chestID));
   if (User().mClimbTowerWaveIndex < chest->Wave) return RefuseThenTip(callBack, "暂无奖励");
 
-  const GoodsList listed = GameFunction::GetTableGoods(chest->ChapterTargetRewardType, chest->ChapterTargetRewardID,
-                                                       chest->ChapterTargetRewardValue);
-  GrantAll(listed);
+  const auto listed =
+      ListedReward(chest->ChapterTargetRewardType, chest->ChapterTargetRewardID, chest->ChapterTargetRewardValue);
+  if (!listed) return Refuse(callBack, kFaultyData);
+
+  GrantAll(*listed);
   User().ReceiveClimbTowerReward(chestID);
-  Accept(callBack, listed);
+  Accept(callBack, *listed);
 }
 
 void ReceiveRankReward(const GoodsCallback& callBack) {
@@ -61,8 +64,10 @@ void ReceiveRankReward(const GoodsCallback& callBack) {
   // Cleared even when it earns nothing, or the season-over dialog would come back for ever.
   User().ReceiveRankReward();
   const auto* reward = StaticRankReward::GetRankReward(rank);
-  if (!reward) return RefuseThenTip(callBack, fmt::format("{0}排名没有奖励", rank));
-  Accept(callBack, GrantTableGoods(reward->RewardTypes, reward->RewardIDs, reward->RewardCounts));
+  const auto listed =
+      reward ? ListedReward(reward->RewardTypes, reward->RewardIDs, reward->RewardCounts) : std::nullopt;
+  if (!listed) return RefuseThenTip(callBack, fmt::format("{0}排名没有奖励", rank));
+  Accept(callBack, GrantAll(*listed));
 }
 
 }  // namespace ApiHelper

@@ -1,7 +1,8 @@
 #include "model/rewards/PropRewardItem.h"
 
 #include "data/Constant.h"
-#include "data/rules/RewardRules.h"
+#include "data/rules/HeroRules.h"
+#include "data/rules/IdleWorth.h"
 #include "data/rules/TextRules.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/HeroTables.h"
@@ -11,30 +12,19 @@
 #include "engine/widgets/Text.h"
 #include "model/rewards/GoodsLook.h"
 #include "model/rewards/Stars.h"
-#include "model/state/UserModel.h"
+#include "model/state/BattleData.h"
 #include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
 
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
 constexpr int kFragmentsOfOwnedHero = 50;
 constexpr float kBurstDelay = 0.2f;
 constexpr float kHalfTurnTime = 2;
 
-int64_t IdleGold(int64_t seconds) {
-  const UserModel& user = *UserModel::Instance;
-  const GoodsInfoPtr gold = GameFunction::GetOnHookGoldReward(user.mChapterId, user.mChapterMonsterWaveIndex, seconds);
-  return gold ? gold->count : 0;
-}
-
-int64_t IdleDrawings(int64_t seconds) {
-  const UserModel& user = *UserModel::Instance;
+int64_t TotalCount(const GoodsList& goods) {
   int64_t total = 0;
-  for (const auto& drawing :
-       GameFunction::GetOnHookGoodsReward(user.mChapterId, user.mChapterMonsterWaveIndex, seconds, false)) {
-    total += drawing->count;
-  }
+  for (const GoodsInfoPtr& entry : goods) total += entry ? entry->count : 0;
   return total;
 }
 
@@ -46,13 +36,7 @@ void ConvertTimeProp(GoodsInfo& info, bool withCount) {
   const bool isGold = kind == PropType::TimeGold || kind == PropType::DropChapterGold;
   if (!isGold && kind != PropType::TimeDraw && kind != PropType::DropChapterDraw) return;
   info.ID = isGold ? Constant::Gold_ID : Constant::Drawing_ID;
-  const int64_t seconds = int64_t{row->Parameter} * kSecondsPerMinute;
-  if (withCount) info.count = isGold ? IdleGold(seconds) : IdleDrawings(seconds);
-}
-
-bool OwnsHero(const std::string& id) {
-  return std::ranges::any_of(UserModel::Instance->mRoleInfos,
-                             [&](const auto& entry) { return entry.second->ID == id; });
+  if (withCount) info.count = TotalCount(isGold ? GoodsList{IdleWorth::Gold(*row)} : IdleWorth::Drawings(*row));
 }
 
 }  // namespace
@@ -148,7 +132,7 @@ void PropRewardItem::ShowHeroLight() {
   mLightObj->SetActive(true);
   mLightTweener.Kill();
   mLightTweener = Tweens::RotateBy(mLightObj, -180, kHalfTurnTime).SetEase(Ease::Linear).SetLoops(Tween::kForever);
-  if (!OwnsHero(mCurrentGoodInfo->ID)) return;
+  if (!GameFunction::RoleIsUnlocked(mCurrentGoodInfo->ID)) return;
   Delay(kBurstDelay, [this] {
     mLightSpin->SetActive(true);
     mLightSpin->SetAnimation(0, "animation", false);

@@ -17,22 +17,11 @@ namespace {
 
 constexpr float kCellScale = 0.8f;
 
-std::string TreasureDescription(const Static_ChapterTreasure_t& row, int level) {
-  switch (level) {
-    case 0:
-    case 1: return row.Lv1Des;
-    case 2: return row.Lv2Des;
-    case 3: return row.Lv3Des;
-    case 4: return row.Lv4Des;
-    default: return row.Lv5Des;
-  }
-}
-
 /// The item has a row.
 std::string Description(const GoodsInfo& goods) {
   if (goods.type == GoodsType::Props) return StaticProp::GetProps(goods.ID)->Des;
   if (goods.type == GoodsType::Role) return StaticRole::GetRole(goods.ID)->Des;
-  return TreasureDescription(*StaticChapterTreasure::Find(goods.ID), goods.level);
+  return StaticChapterTreasure::Find(goods.ID)->AtLevel(goods.level).description;
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ void GiveStartProps(UserModel& user) {
   for (size_t i = 0; i < std::min(ids.size(), counts.size()); ++i) user.UpdateProps(ids[i], counts[i]);
 }
 
+/// What has to catch up only while the clock can be trusted.
+void RefreshGameOnLineData(UserModel& user) {
+  if (WorldTimeManager::Instance->IsWorldTimeSafe()) user.UpdataOffLineClimbTowerTime();
+}
+
 /// A stored day that the gift table no longer has starts the gift over, from tomorrow.
 void CheckSevenDayGift(UserModel& user) {
   const int index = StaticSignInSeven::CheckData(user.m7DayGiftBagIndex);
@@ -94,7 +99,7 @@ void UserModel::Init() {
   // A tutorial group never resumes in the middle.
   UpdateGuide(0, 0);
   CheckSafeData();
-  if (WorldTimeManager::Instance->IsWorldTimeSafe()) UpdataOffLineClimbTowerTime();
+  RefreshGameOnLineData(*this);
   RefreshNextDayData();
   UpdateOffLineData();
   InitClimbTowerRankData();

@@ -96,8 +96,11 @@ void UserModel::AddChapterRewardBox(int chapterId, int waveIndex) {
   if (mChapterRewardBoxs.contains(boxID)) return;
   const Static_ChapterAward_t* award = StaticChapterAward::GetReward(chapterId, waveIndex);
   if (!award) return;
-  mChapterRewardBoxs[boxID] = std::make_shared<ChapterRewardInfo>(
-      ChapterRewardInfo{boxID, TaskStatus::Completed, RollBoxContents(chapterId, *award)});
+  const GoodsList contents = RollBoxContents(chapterId, *award);
+  // An empty box would be stored for good, even when its row is mended later.
+  if (contents.empty()) return;
+  mChapterRewardBoxs[boxID] =
+      std::make_shared<ChapterRewardInfo>(ChapterRewardInfo{boxID, TaskStatus::Completed, contents});
   mDataIsChanged = true;
 }
 

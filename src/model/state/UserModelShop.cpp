@@ -2,6 +2,7 @@
 
 #include "data/Constant.h"
 #include "data/StaticConfig.h"
+#include "data/rules/IdleWorth.h"
 #include "data/rules/RewardRules.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
@@ -20,7 +21,6 @@ enum class OfferKind { Equipment, Fragments };
 /// The advert box holds these in turn.
 enum class AdsBoxKind { Gold, Fragments, Equipment, Count };
 
-constexpr int kSecondsPerMinute = 60;
 constexpr int kLowestAdsBoxQuality = 5;
 constexpr int kHighestAdsBoxQuality = 6;
 
@@ -53,11 +53,9 @@ std::vector<T> AllLeast(std::vector<T> list, KeyOf keyOf) {
   return list;
 }
 
-GoodsInfoPtr RollAdsGold(const UserModel& user) {
+GoodsInfoPtr RollAdsGold() {
   const Static_Prop_t* prop = StaticProp::GetProps(StaticConfig::GetDataById("AdsAddGoldProp"));
-  if (!prop) return nullptr;
-  const int64_t seconds = int64_t{prop->Parameter} * kSecondsPerMinute;
-  return GameFunction::GetOnHookGoldReward(user.mChapterId, user.mChapterMonsterWaveIndex, seconds);
+  return prop ? IdleWorth::Gold(*prop) : nullptr;
 }
 
 /// Fragments of one of the best heroes owned.
@@ -201,7 +199,7 @@ void UserModel::RefreshAdsBoxStatus() {
 GoodsList UserModel::GetAdsReward() const {
   GoodsInfoPtr reward;
   switch (static_cast<AdsBoxKind>(mAdsBoxNumber % static_cast<int>(AdsBoxKind::Count))) {
-    case AdsBoxKind::Gold: reward = RollAdsGold(*this); break;
+    case AdsBoxKind::Gold: reward = RollAdsGold(); break;
     case AdsBoxKind::Fragments: reward = RollAdsFragments(*this); break;
     case AdsBoxKind::Equipment: reward = RollAdsEquipment(*this); break;
     default: break;

@@ -53,5 +53,5 @@ void StandInSdk::OpenPrivacyPolicy() {
 }
 
 void StandInSdk::OpenUserAgreement() {
-  DialogManager::Instance->AddPopDialog("本游戏免费游玩，游戏内的货币和道具仅供娱乐。请合理安排游戏时间。");
+  DialogManager::Instance->AddPopDialog("本游戏免费游玩，货币和道具仅供娱乐。请合理安排游戏时间。");
 }

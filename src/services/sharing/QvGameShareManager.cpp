@@ -6,6 +6,7 @@
 #include "engine/platform/Store.h"
 #include "engine/scene/Scenes.h"
 #include "model/api/ResourceApi.h"
+#include "model/rewards/RewardDialogs.h"
 #include "model/time/ReflashDataManager.h"
 #include "services/sdk/PublisherSdk.h"
 #include "ui/DialogManager.h"
@@ -93,8 +94,7 @@ void QvGameShareManager::RewardShare(const Prompt& prompt, const Action& success
   if (mustClose) DialogManager::Instance->DestroyDialog(Constant::ShareDialog);
   if (success) success();
   ApiHelper::ReceiveDiamond(kShareDiamonds, [](ApiErrCode code, const GoodsList& goods) {
-    if (code == ApiErrCode::Ok)
-      DialogManager::Instance->CreateDialog(Constant::PropsCommonDialog, {{"goodlist", goods}});
+    if (code == ApiErrCode::Ok) PropsCommonDialog::Open(goods);
   });
 }
 

@@ -13,6 +13,12 @@ Vec2 GetNormal(Vec2 direction) { return {direction.y, -direction.x}; }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// Where two lines cross, each given by a point and a unit direction; `pos1` when they are parallel.
+Vec2 GetCrossPoint(Vec2 pos1, Vec2 dir1, Vec2 pos2, Vec2 dir2) {
+  const float turn = Cross(dir1, dir2);
+  return std::abs(turn) <= ERROR_RANGE ? pos1 : pos1 + dir1 * (Cross(pos2 - pos1, dir2) / turn);
+}
+
 }  // namespace
 
 void RadarChart::OutlineData::Describe(Schema<OutlineData>& s) {
@@ -36,6 +42,10 @@ int RadarChart::SideCount() const { return std::clamp(m_SideCount, kFewestSides,
 
 void RadarChart::SetRadarChart() {
   GetNode()->SetSize(Vec2(2 * m_Radius));
+  InitRatioList();
+}
+
+void RadarChart::InitRatioList() {
   if (Count(m_RatioList) < SideCount()) m_RatioList.resize(SideCount(), 1);
 }
 
@@ -58,11 +68,7 @@ std::vector<Vec2> RadarChart::CalcVertexPos() const {
 Vec2 RadarChart::OuterCorner(Vec2 previous, Vec2 corner, Vec2 next, float width) {
   const Vec2 in = Normalized(corner - previous);
   const Vec2 out = Normalized(next - corner);
-  const Vec2 onIn = corner + GetNormal(in) * width;
-  const Vec2 onOut = corner + GetNormal(out) * width;
-  const float turn = Cross(in, out);
-  if (std::abs(turn) <= ERROR_RANGE) return onIn;
-  return onIn + in * (Cross(onOut - onIn, out) / turn);
+  return GetCrossPoint(corner + GetNormal(in) * width, in, corner + GetNormal(out) * width, out);
 }
 
 void RadarChart::Draw(Painter& painter) {

@@ -33,6 +33,7 @@ class RadarChart : public Drawable {
   Action OnRatioValueChanged;
 
  private:
+  void InitRatioList();
   Vec2 Center() const;
   void GenerateInner(const std::vector<Vec2>& corners);
   void GenerateOutline(const std::vector<Vec2>& corners);

@@ -1,4 +1,5 @@
 #include "data/rules/TaskRules.h"
+#include "data/tables/ChapterTables.h"
 #include "data/tables/RewardTables.h"
 #include "data/tables/TaskTables.h"
 #include "tests/model/api/ApiTest.h"
@@ -41,6 +42,26 @@ TEST_F(DailyApi, TheSevenDayGiftEnds) {
   EXPECT_EQ(Refusal(Receive7DayGiftBag), "今日礼包已领取");
   User().mIs7DayGiftBagReveive = false;
   EXPECT_EQ(Refusal(Receive7DayGiftBag), "七日签到已结束");
+}
+
+TEST_F(DailyApi, ARewardWhoseListsDoNotMatchDoesNotUseUpTheClaim) {
+  Allow("do not match");
+  Allow("more rewards than counts");
+  Plant<StaticSignInSeven>({"DayIndex,GoodsType,GoodsID,GoodsCount", "1,1;1,Gold;Diamond,5"});
+  Plant<StaticDailyReward>({"ID,Point,GoodsType,GoodsId,Reward", "1,0,1;1,Gold,5;6"});
+  Plant<StaticTimeBox>({"Id,RewardType,RewardID,RewardCount", "1,1,Gold,"});
+  Plant<StaticChapterAward>({"Id,ChapterTargetRewardType,ChapterTargetRewardID", "1001,1,Gold"});
+  Plant<StaticTask>({"ID,TaskKind,TaskGroup,TaskType,FinishCondition,CompleteNumber,RewardIDs,RewardCount",
+                     "feat,3,1,101,-1,1,Gold;Diamond,20", "main1,4,0,101,-1,1,Gold;BoxKey,400"});
+  User().mShopOnHookBoxCoolTime = 0;
+  User().mClimbTowerRewardID = 1000;
+  ExecTaskEvent(TaskType::KillMonsterOnce);
+
+  EXPECT_THAT(Texts({Refusal(Receive7DayGiftBag), Refusal(ReceiveDailyTaskReward, 1), Refusal(OpenShopOnHookBox),
+                     Refusal(ReceiveClimbTowerReward), Refusal(ReceiveGuideTaskReward)}),
+              testing::Each("数据不正确"));
+  ReceiveAchievementReward("feat");
+  EXPECT_THAT(User().mAchievementTaskInfos.at(1)->taskIDs, testing::IsEmpty());
 }
 
 TEST_F(DailyApi, IdleRewardsAreCollectedOnce) {

@@ -6,12 +6,12 @@
 #include "data/StaticConfig.h"
 #include "data/rules/AdvertRules.h"
 #include "data/rules/ListCells.h"
+#include "data/rules/RewardRules.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/RewardTables.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "model/api/ApiSupport.h"
 #include "model/api/FeatureApi.h"
 #include "model/api/ResourceApi.h"
 #include "model/rewards/RewardDialogs.h"
@@ -52,7 +52,8 @@ GoodsList GrantPrize() {
     return ApiHelper::UpdateGoods(GoodsType::Role, StaticRole::GetRandomRolesByQuality(kLastPrizeQuality), 1);
   }
   const auto* group = StaticLuckDraw::GetRandomData();
-  return group ? ApiHelper::GrantTableGoods(group->PropTypes, group->PropIds, group->PropCount) : GoodsList{};
+  if (!group) return {};
+  return ApiHelper::GrantAll(GameFunction::GetTableGoods(group->PropTypes, group->PropIds, group->PropCount));
 }
 
 }  // namespace

@@ -2,18 +2,16 @@
 
 #include "data/Constant.h"
 #include "data/StaticConfig.h"
+#include "data/rules/IdleWorth.h"
 #include "data/rules/RewardRules.h"
 #include "data/tables/ItemTables.h"
 #include "model/state/UserModel.h"
 
 namespace {
 
-constexpr int64_t kSecondsPerMinute = 60;
-
-/// The idle time of the prop that a constant names.
-int64_t IdleSeconds(const char* constant) {
-  const auto* worth = StaticProp::GetProps(StaticConfig::GetDataById(constant));
-  return worth ? worth->Parameter * kSecondsPerMinute : 0;
+/// The time prop that a constant names.
+const Static_Prop_t* TimeProp(const char* constant) {
+  return StaticProp::GetProps(StaticConfig::GetDataById(constant));
 }
 
 GoodsList FixedAmount(const std::string& propsID, const char* constant) {
@@ -31,17 +29,17 @@ ResourceOffer Counted(std::string shownID, GoodsList goods, const char* limitCon
 ResourceOffer ResourceOffer::For(const std::string& propsID) {
   constexpr const char* kSharedLimit = "ADResourceIsNotEnoughMaxCount";
   const UserModel& user = *UserModel::Instance;
-  const int chapter = user.mChapterId;
-  const int wave = user.mChapterMonsterWaveIndex;
   const auto* prop = StaticProp::GetProps(propsID);
   if (!prop) return {};
 
   if (static_cast<PropType>(prop->Type) == PropType::EquipMaterial) {
-    const GoodsList drawings = GameFunction::GetOnHookGoodsReward(chapter, wave, IdleSeconds("ShopDrawingProp"), false);
+    const auto* worth = TimeProp("ShopDrawingProp");
+    const GoodsList drawings = worth ? IdleWorth::Drawings(*worth) : GoodsList{};
     return Counted(Constant::Drawing_ID, drawings, kSharedLimit, user.mNotRespurceAdsTimes);
   }
   if (propsID == Constant::Gold_ID) {
-    const GoodsInfoPtr gold = GameFunction::GetOnHookGoldReward(chapter, wave, IdleSeconds("ShopGoldProp"));
+    const auto* worth = TimeProp("ShopGoldProp");
+    const GoodsInfoPtr gold = worth ? IdleWorth::Gold(*worth) : nullptr;
     return Counted(propsID, {gold}, kSharedLimit, user.mNotRespurceAdsTimes);
   }
   if (propsID == Constant::TreasureTree_ID) {
