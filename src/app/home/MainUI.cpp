@@ -18,8 +18,8 @@
 #include "services/web/NetConfigManager.h"
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
-#include "ui/EngineHelper.h"
 #include "ui/ResourceManager.h"
+#include "ui/SceneChange.h"
 #include "ui/overlays/TransitionScene.h"
 #include "ui/skins/SkeletonSkinControllers.h"
 
@@ -37,8 +37,7 @@ constexpr float kFirstCheckDelay = 0.3f;
 
 void ResumeFight() {
   DataAnalyticsManager::Instance->LevelEnter(UserModel::Instance->mFightChapterID);
-  DialogManager::Instance->DestroyAllDialog();
-  EngineHelper::LoadSceneAsync(Constant::BattleScene);
+  LeaveForScene(Constant::BattleScene);
 }
 
 void ShowMapAfterFirstClear() {

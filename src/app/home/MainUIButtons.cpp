@@ -14,7 +14,7 @@
 #include "model/state/UserModel.h"
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
-#include "ui/EngineHelper.h"
+#include "ui/SceneChange.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ const std::map<std::string, Destination> kDestinations = {
 void GoTo(const Destination& destination) {
   if (destination.gate && !GameFunction::IsUIOpen(*destination.gate, true)) return;
   if (!destination.isScene) return DialogManager::Instance->CreateDialog(destination.place);
-  DialogManager::Instance->DestroyAllDialog();
-  EngineHelper::LoadSceneAsync(destination.place);
+  LeaveForScene(destination.place);
 }
 
 void PassCurrentChapter() {

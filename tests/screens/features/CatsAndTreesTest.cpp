@@ -12,11 +12,6 @@ class CatsAndTreesTest : public HomeScreenTest {
  protected:
   CatsAndTreesTest() { GoHomeAt(7); }
 
-  void Open(const char* dialog) {
-    DialogManager::Instance->CreateDialog(dialog);
-    Wait(0.5f);
-  }
-
   /// The places of the glowing lanterns on the open tree dialog, from the top page down.
   static std::vector<int> GlowingLanterns() {
     const auto lanterns = Node::Find("Pages")->GetComponentsInChildren<RewardItem>();
@@ -89,9 +84,9 @@ TEST(TreeStepsTest, LanternsWriteTheirBonusAndLevel) {
 }
 
 TEST(ScrollViewAdsorbentTest, ADragOverFourPagesSnapsInItsDirection) {
-  const std::tuple<float, float, std::optional<int>> drags[] = {
-      {100, 100, 1},   {860, 860, 2},   {2900, 900, 3},         {1900, -100, 1},           {1100, -900, 0},
-      {100, -900, 0},  {0, -300, {}},   {3000, 300, {}},        {1500, 0, {}}};
+  const std::tuple<float, float, std::optional<int>> drags[] = {{100, 100, 1},   {860, 860, 2},   {2900, 900, 3},
+                                                                {1900, -100, 1}, {1100, -900, 0}, {100, -900, 0},
+                                                                {0, -300, {}},   {3000, 300, {}}, {1500, 0, {}}};
   for (const auto& [y, rise, page] : drags) EXPECT_EQ(ScrollViewAdsorbent::TargetPage(y, rise, 4), page) << y;
 }
 

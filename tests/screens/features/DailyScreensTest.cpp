@@ -1,3 +1,4 @@
+#include "battle/flow/RunningManager.h"
 #include "data/Constant.h"
 #include "data/rules/TaskRules.h"
 #include "data/tables/RewardTables.h"
@@ -21,12 +22,6 @@ constexpr const char* kTaskColumns =
 
 class DailyScreens : public HomeScreenTest {
  protected:
-  BaseDialog& Open(const std::string& path) {
-    DialogManager::Instance->CreateDialog(path);
-    Wait(0.5f);
-    return *DialogManager::Instance->FindDialog(path);
-  }
-
   /// The reward cells that show, each as "ID xCOUNT".
   static std::vector<std::string> Cells(const BaseDialog& dialog) {
     std::vector<std::string> cells;
@@ -77,7 +72,39 @@ TEST_F(DailyScreens, AGiftOfTheFirstDayShowsWithoutAPictureOfItsOwn) {
   SmallGameTest::Plant<StaticSignInSeven>(
       {"DayIndex,GoodsType,GoodsID,GoodsCount", "1,1;1;1,BoxKey;Diamond;Gold,1;2;3"});
   User().m7DayGiftBagIndex = 1;
-  EXPECT_THAT(Cells(Open(Constant::SevenDaySignInDialog)), ElementsAre("BoxKey x1", "Diamond x2", "Gold x3"));
+  EXPECT_THAT(Cells(*Open(Constant::SevenDaySignInDialog)), ElementsAre("BoxKey x1", "Diamond x2", "Gold x3"));
+}
+
+TEST_F(DailyScreens, TheLastGiftClosesItsDialogAndTakesItsButtonAway) {
+  User().m7DayGiftBagIndex = StaticSignInSeven::GetAllDatas().back().DayIndex;
+  User().mIs7DayGiftBagReveive = false;
+  GoHomeAt(6);
+  const int64_t gold = User().PropCount("Gold");
+  Run("press SevenDaySignln\nwait 0.5\npress Receive\nwait 0.5\npress Collect\nwait 0.5");
+  EXPECT_GT(User().PropCount("Gold"), gold);
+  EXPECT_FALSE(IsOpen(Constant::SevenDaySignInDialog));
+  Run("expect button LevelBtn\nexpect no button SevenDaySignln");
+}
+
+TEST_F(DailyScreens, APassTaskLeadsToWhereItIsDone) {
+  GoHomeAt(7);
+  Open(Constant::WarOrderDialog);
+  Run("press TaskTab\nwait 0.2\npress NoButton\nuntil button entryBattle 3");
+  EXPECT_FALSE(IsOpen(Constant::WarOrderDialog));
+}
+
+TEST_F(DailyScreens, ThePassShowsEachKindOfTaskFromItsTop) {
+  std::vector<std::string> rows{kTaskColumns};
+  for (int i = 0; i < 20; ++i) rows.push_back(fmt::format("day{0},5,0,101,-1,1,日课{0},BattlePassExe,1", i));
+  rows.push_back("week,6,0,101,-1,1,周课,SeniorPassLevel,1");
+  SmallGameTest::Plant<StaticTask>(rows);
+  Open(Constant::WarOrderDialog);
+  Press("TaskTab");
+  Node& list = *Node::Find("mTaskList")->FindDescendant("mScrollRoot");
+  list.SetAnchoredPosition({0, 2000});
+  Press("CompetitionTask");
+  EXPECT_EQ(list.AnchoredPosition().y, 0);
+  Run("expect text 周课\nexpect no text 日课");
 }
 
 TEST_F(DailyScreens, TheLastQuestShowsEachRewardWithItsOwnCountAndEndsTheChain) {
@@ -85,7 +112,7 @@ TEST_F(DailyScreens, TheLastQuestShowsEachRewardWithItsOwnCountAndEndsTheChain) 
   GoHomeAt(6);
   GameFunction::ExecTaskEvent(TaskType::KillMonsterOnce, 12);
   Run("expect text 12/10");
-  EXPECT_THAT(Cells(Open(Constant::ThreadTaskDialog)), ElementsAre("Gold x100", "Diamond x20", "BoxKey x3"));
+  EXPECT_THAT(Cells(*Open(Constant::ThreadTaskDialog)), ElementsAre("Gold x100", "Diamond x20", "BoxKey x3"));
   Run("expect text 10/10\npress Receive\nwait 0.5\npress Collect\nwait 0.5\nexpect no button Quest");
   EXPECT_FALSE(DialogManager::Instance->IsDialogExist());
 }
@@ -118,7 +145,7 @@ TEST_F(DailyScreens, TheQuestLessonOpensAFoldedScroll) {
 TEST_F(DailyScreens, AChestPreviewsItsFirstEntryAndHasOneLookAtATime) {
   SmallGameTest::Plant<StaticDailyReward>({"ID,Point,GoodsType,GoodsId,Reward", "1,20,1;1,Diamond;Gold,7;900"});
   GameFunction::ExecTaskEvent(TaskType::KillBossOnce);
-  const BaseDialog& dialog = Open(Constant::TaskDialog);
+  const BaseDialog& dialog = *Open(Constant::TaskDialog);
   const Node& chest = *dialog.GetComponentInChildren<DailyTaskPoint>()->GetNode();
   const auto looks = [&] {
     std::string shown;
@@ -147,16 +174,50 @@ TEST_F(DailyScreens, ARefusedAchievementOpensNoRewardAndAnUnknownGroupGetsNoRow)
 
 TEST_F(DailyScreens, ANameIsPlainTextAndADoubleTapSetsItOnce) {
   User().mNickName = "<b>喵</b>";
-  BaseDialog& dialog = Open(Constant::ChangeNameDialog);
+  BaseDialog& dialog = *Open(Constant::ChangeNameDialog);
   Run("expect text <b>喵</b>");
   dialog.Call("ButtonClick", "TureBtn");
   dialog.Call("ButtonClick", "TureBtn");
   EXPECT_EQ(User().mChangeNickNameTimes, 1);
 }
 
+TEST_F(DailyScreens, ANameThatWasChangedOnceCanOnlyBeRead) {
+  User().mNickName = "橘子";
+  User().mChangeNickNameTimes = 2;
+  Open(Constant::ChangeNameDialog);
+  Run("expect text 橘子\nexpect no button TureBtn\nexpect no button RandomNameBtn");
+  Tap(Node::Find("Name")->Position());
+  EXPECT_ANY_THROW(Run("type 猫")) << "the field has taken the keyboard";
+  Press("CloseBtn");
+  EXPECT_FALSE(IsOpen(Constant::ChangeNameDialog));
+}
+
+TEST_F(DailyScreens, ARatingPutOffIsAskedForTheNextDayAndOneGivenNeverAgain) {
+  constexpr double kDay = 86400;
+  const auto isAsked = [this] {
+    GoHomeAt(6);
+    Run("settle");
+    RunningManager::Instance->IsOpenFiveStar = true;
+    Wait(2);
+    return IsOpen(Constant::FiveStarAppraiseDialog);
+  };
+  ASSERT_TRUE(isAsked());
+  Press("next");
+  EXPECT_FALSE(IsOpen(Constant::FiveStarAppraiseDialog));
+  ComeBackAfter(1);
+  EXPECT_FALSE(isAsked());
+
+  ComeBackAfter(kDay);
+  ASSERT_TRUE(isAsked());
+  Press("five");
+  EXPECT_FALSE(IsOpen(Constant::FiveStarAppraiseDialog));
+  ComeBackAfter(kDay);
+  EXPECT_FALSE(isAsked());
+}
+
 TEST_F(DailyScreens, TheSwitchesActAtOnceAndAreStoredOnlyByClose) {
   for (const std::string way : {"gift", "close"}) {
-    BaseDialog& dialog = Open(Constant::SetUpDialog);
+    BaseDialog& dialog = *Open(Constant::SetUpDialog);
     Run("press Music\npress Sound");
     EXPECT_FALSE(AudioManager::Instance->GetBgmEnable());
     dialog.Call("ButtonClick", way);

@@ -17,11 +17,6 @@ class DormantDialogsTest : public HomeScreenTest {
  protected:
   DormantDialogsTest() { GoHomeAt(7); }
 
-  void Open(const char* dialog, Params parameters = {}) {
-    DialogManager::Instance->CreateDialog(dialog, std::move(parameters));
-    Wait(0.5f);
-  }
-
   /// Keeps the dialog from starting, which would close it.
   WXInviteDialog& OpenInvitations() {
     DialogManager::Instance->CreateDialog(Constant::WXInviteDialog);
@@ -103,7 +98,11 @@ TEST_F(DormantDialogsTest, TheFishingOfferWaitsForFishingToOpen) {
   User().mChapterId = 2;
   Open(Constant::GettheresourceAdsDialog);
   Run("press 去钓鱼\nwait 2\nexpect scene MainScene");
-  EXPECT_TRUE(DialogManager::Instance->IsDialogExist(Constant::GettheresourceAdsDialog));
+  EXPECT_TRUE(IsOpen(Constant::GettheresourceAdsDialog));
+
+  User().mChapterId = 7;
+  Run("press 去钓鱼\nuntil scene FishScene\nuntil button GoFishBtn");
+  EXPECT_FALSE(IsOpen(Constant::GettheresourceAdsDialog));
 }
 
 }  // namespace

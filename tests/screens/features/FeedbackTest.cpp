@@ -26,7 +26,7 @@ class Feedback : public HomeScreenTest {
     mServer.TakeRequests();
   }
 
-  static bool IsFormOpen() { return DialogManager::Instance->IsDialogExist(Constant::AppraiseDialog); }
+  static bool IsFormOpen() { return IsOpen(Constant::AppraiseDialog); }
   static TextInput& Input() {
     return *DialogManager::Instance->FindDialog(Constant::AppraiseDialog)->GetComponentInChildren<TextInput>();
   }
@@ -97,6 +97,18 @@ TEST_F(Feedback, TheQuestionnairePaysOnceForBeingOpened) {
   Run("press goFeedBack\nwait 0.5\nexpect link example.org/ask\npress Collect\nwait 0.5\nexpect no button question");
   EXPECT_GT(User().PropCount("Diamond"), diamonds);
   EXPECT_TRUE(User().mIsReceiveQuestionFeedBackReward);
+}
+
+TEST_F(Feedback, AnAddressIsSentOnceAndItsFormThenClosesWithoutAsking) {
+  User().mLotteryRewardTypes = {1};
+  mServer.Queue({kAccepted});
+  Open(Constant::LotteryDialog);
+  Run("press mNameInput\ntype 橘子\npress mPhoneInput\ntype 1\npress mAddressInput\ntype 竹林");
+  for (int press = 0; press < 2; ++press) Run("press SubmitButtonClick\nuntil text 地址提交成功\nwait 0.5\npress ok");
+  EXPECT_TRUE(User().mIsCommitAddress);
+  EXPECT_THAT(mServer.TakeRequests(), ElementsAre(testing::AllOf(HasSubstr("commitAddress"), HasSubstr("竹林"))));
+  DialogManager::Instance->FindDialog(Constant::LotteryDialog)->Call("ButtonClick");
+  EXPECT_FALSE(IsOpen(Constant::LotteryDialog));
 }
 
 }  // namespace

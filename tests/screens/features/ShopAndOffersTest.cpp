@@ -15,14 +15,8 @@ class ShopAndOffersTest : public HomeScreenTest {
  protected:
   ShopAndOffersTest() { GoHomeAt(7); }
 
-  static bool IsOpen(const char* dialog) { return DialogManager::Instance->IsDialogExist(dialog); }
   static int64_t Owned(const char* propsID) { return User().PropCount(propsID); }
   static void Hold(const char* propsID, int64_t count) { User().UpdateProps(propsID, count - Owned(propsID)); }
-
-  void Open(const char* dialog, Params parameters = {}) {
-    DialogManager::Instance->CreateDialog(dialog, std::move(parameters));
-    Wait(0.5f);
-  }
 
   void OpenShop() { Run("press ShopBtn\nwait 1"); }
 

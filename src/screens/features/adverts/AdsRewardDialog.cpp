@@ -2,6 +2,7 @@
 
 #include "data/DataConstant.h"
 #include "data/rules/AdvertRules.h"
+#include "data/rules/ContentRules.h"
 #include "data/rules/RewardRules.h"
 #include "data/rules/TaskRules.h"
 #include "data/tables/RewardTables.h"
@@ -12,7 +13,6 @@
 #include "model/state/UserModel.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "ui/AudioManager.h"
-#include "ui/ResourceManager.h"
 #include "util/Utils.h"
 
 void AdsRewardDialog::Describe(Schema<AdsRewardDialog>& s) {
@@ -53,15 +53,7 @@ void AdsRewardDialog::ShowExtraRoot() {
   mExtraRewardItem->GetNode()->Parent()->SetActive(isItem);
   mRoleRoot->Parent()->SetActive(type == GoodsType::Role);
   if (isItem) mExtraRewardItem->Init(GameFunction::GetGoodsInfo(type, bonus->RewardId, bonus->RewardNum));
-  if (type == GoodsType::Role) ShowHeroModel(bonus->RewardId);
-}
-
-void AdsRewardDialog::ShowHeroModel(const std::string& roleID) {
-  const Node* layout = ResourceManager::Instance->LoadTemplate("RoleModel/" + roleID);
-  if (!layout) return Log::Error("the hero {} has no model", roleID);
-  Node* model = Instantiate(layout, mRoleRoot);
-  model->SetScale(1);
-  model->SetLocalPosition(Vec2{});
+  if (type == GoodsType::Role) GameFunction::InitRoleUISkin(*mRoleRoot, bonus->RewardId, 0);
 }
 
 void AdsRewardDialog::ButtonClick(const std::string& parameter) {

@@ -21,7 +21,6 @@ class AdsRewardDialog : public BaseDialog {
   void UpdateDownTime();
   /// The next bonus for the number of boxes collected.
   void ShowExtraRoot();
-  void ShowHeroModel(const std::string& roleID);
   void ReceiveForAdvert();
 
   Action mFinishCallBack;

@@ -17,8 +17,8 @@
 #include "model/state/UserModel.h"
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
-#include "ui/EngineHelper.h"
 #include "ui/ResourceManager.h"
+#include "ui/SceneChange.h"
 #include "ui/overlays/TransitionScene.h"
 #include "util/RandomHelper.h"
 
@@ -57,7 +57,8 @@ void CatUI::OnStart() {
 
   SeatCats();
   const std::vector<TravelCatInfoPtr> cats = user.mTravelCatInfos.Values();
-  if (std::ranges::any_of(cats, &TravelCatInfo::isNew)) DialogManager::Instance->CreateDialog(Constant::CatWelcomeDialog);
+  if (std::ranges::any_of(cats, &TravelCatInfo::isNew))
+    DialogManager::Instance->CreateDialog(Constant::CatWelcomeDialog);
   PlaceTalkBubbles();
   const bool hasPrayer = !cats.empty() && !cats.back()->blessPropsID.empty();
   UpdatePary(hasPrayer ? cats.back()->blessPropsID : Constant::Gold_ID);
@@ -138,8 +139,7 @@ void CatUI::ButtonClick(const std::string& parameter) {
   } else if (parameter == "CatHouse") {
     DialogManager::Instance->CreateDialog(Constant::CatHouseDialog);
   } else if (parameter == "Close" && GameFunction::IsUIOpen(UIName::Scene, true)) {
-    DialogManager::Instance->DestroyAllDialog();
-    EngineHelper::LoadSceneAsync(Constant::MainScene);
+    LeaveForScene(Constant::MainScene);
   }
 }
 

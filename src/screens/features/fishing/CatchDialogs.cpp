@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "model/api/FeatureApi.h"
 #include "model/rewards/PropRewardItem.h"
+#include "model/rewards/RewardCells.h"
 #include "model/state/UserModel.h"
 #include "services/sharing/QvGameShareManager.h"
 #include "ui/AudioManager.h"
@@ -26,10 +27,8 @@ int64_t RefillsLeft() {
 }  // namespace
 
 Node* CreateCatchCell(const GoodsInfoPtr& item, Node* parent, float scale) {
-  Node* cell = Instantiate(ResourceManager::Instance->LoadTemplate("Prefab/PropItem/PropRewardItem"), parent);
-  cell->SetScale(scale);
-  cell->GetComponent<PropRewardItem>()->Init(item, false);
-  return cell;
+  const Node* original = ResourceManager::Instance->LoadTemplate("Prefab/PropItem/PropRewardItem");
+  return AddRewardCell(original->GetComponent<PropRewardItem>(), parent, scale, item)->GetNode();
 }
 
 void OpenEggWidget::Describe(Schema<OpenEggWidget>& s) {

@@ -14,7 +14,7 @@
 #include "screens/features/fishing/Wave.h"
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
-#include "ui/EngineHelper.h"
+#include "ui/SceneChange.h"
 #include "ui/overlays/TransitionScene.h"
 #include "util/Utils.h"
 
@@ -26,11 +26,6 @@ constexpr int kRipplesOfMaxFood = 3;
 constexpr const char* kStillCasting = "当前正在钓鱼中...";
 
 void Tip(const std::string& text) { DialogManager::Instance->AddTipDialog(text); }
-
-void GoHome() {
-  DialogManager::Instance->DestroyAllDialog();
-  EngineHelper::LoadSceneAsync(Constant::MainScene);
-}
 
 }  // namespace
 
@@ -196,7 +191,7 @@ void FishDialog::OnTimeUp() {
 }
 
 void FishDialog::AskToLeave() {
-  if (!mIsStartFishing) return GoHome();
+  if (!mIsStartFishing) return LeaveForScene(Constant::MainScene);
   if (mCurGoFishTimer >= mMaxGoFishTimer || mCurDurationTime <= 0) return;
 
   mIsPause = true;
@@ -235,7 +230,7 @@ void FishDialog::EndFish() {
   mIsPause = true;
   mIsEndFish = true;
   GuideIndex = FishGuideStage::None;
-  if (mGoodInfos.empty()) return GoHome();
+  if (mGoodInfos.empty()) return LeaveForScene(Constant::MainScene);
   DialogManager::Instance->CreateDialog(
       Constant::GetFishOneDialog,
       {{"Goods", mGoodInfos}, {"OneGoodsOrThreeGoods", false}, {"FishOver", Guard([this] { ClearCurUI(); })}});

@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "model/api/DailyApi.h"
 #include "model/rewards/PropRewardItem.h"
+#include "model/rewards/RewardCells.h"
 #include "model/rewards/RewardDialogs.h"
 #include "model/state/UserModel.h"
 #include "model/time/WorldTimeManager.h"
@@ -73,11 +74,13 @@ void HangUpDialog::RefreshData() {
   ShowOffTime(SecondsSinceCollection());
   size_t index = 0;
   for (const auto& [propsID, count] : UserModel::Instance->mOnHookCumulativeRewards) {
-    if (index == mTempObj.size()) {
-      mTempObj.emplace_back(Instantiate(mRewardTemplateObj, mRewardsParent));
-      mTempObj.back()->GetNode()->SetScale(kCellScale);
+    const GoodsInfoPtr earned = GameFunction::GetGoodsInfo(GoodsType::Props, propsID, count);
+    if (index < mTempObj.size()) {
+      mTempObj[index]->Init(earned);
+    } else {
+      mTempObj.emplace_back(AddRewardCell(mRewardTemplateObj, mRewardsParent, kCellScale, earned));
     }
-    mTempObj[index++]->Init(GameFunction::GetGoodsInfo(GoodsType::Props, propsID, count));
+    ++index;
   }
   mEmptyHint->SetActive(mTempObj.empty());
 }

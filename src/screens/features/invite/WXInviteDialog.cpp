@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "model/api/FeatureApi.h"
 #include "model/rewards/PropRewardItem.h"
+#include "model/rewards/RewardCells.h"
 #include "model/rewards/RewardDialogs.h"
 #include "services/sharing/QvGameShareManager.h"
 #include "ui/AudioManager.h"
@@ -46,11 +47,8 @@ void WXInviteDialog::ShowNextReward() {
   const auto* reward = StaticWXInviteReward::GetReward(mCurInviteIndexValue + 1);
   if (!reward) return;
 
-  const GoodsList goods = GameFunction::GetTableGoods(reward->RewardType, reward->RewardId, reward->RewardNum);
-  for (size_t i = 0; i < PropRewardItems.size(); ++i) {
-    PropRewardItems[i]->SetActive(i < goods.size());
-    if (i < goods.size()) PropRewardItems[i]->Init(goods[i]);
-  }
+  FillRewardCells(PropRewardItems,
+                  GameFunction::GetTableGoods(reward->RewardType, reward->RewardId, reward->RewardNum));
   QvGameShareManager::Instance->GetInviteData(Guard([this](int, const std::string& avatarUrl) {
     if (!avatarUrl.empty()) ShowInvitee(avatarUrl);
   }));

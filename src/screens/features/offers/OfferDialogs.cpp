@@ -15,8 +15,8 @@
 #include "services/analytics/DataAnalyticsManager.h"
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
-#include "ui/EngineHelper.h"
 #include "ui/MessageManager.h"
+#include "ui/SceneChange.h"
 
 namespace {
 
@@ -120,6 +120,5 @@ void GettheresourceAdsDialog::Describe(Schema<GettheresourceAdsDialog>& s) {
 
 void GettheresourceAdsDialog::ButtonClick() {
   if (!GameFunction::IsUIOpen(UIName::Fish, true)) return;
-  DialogManager::Instance->DestroyAllDialog();
-  EngineHelper::LoadSceneAsync(Constant::FishScene);
+  LeaveForScene(Constant::FishScene);
 }

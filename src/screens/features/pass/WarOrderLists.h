@@ -5,32 +5,12 @@
 
 #include "data/Enums.h"
 #include "engine/core/Component.h"
-#include "ui/widgets/ReuseScrollListCtrl.h"
-
-/// What the pass's two recycling lists share: rows made from one template.
-class WarOrderList : public Component, public IReuseScrollList {
- public:
-  static void Describe(Schema<WarOrderList>& s);
-
-  Vec2 GetItemSize() override { return mItem->Size(); }
-  std::vector<Node*> CreateUIItems(int count) override;
-
- protected:
-  /// Builds all rows anew.
-  void Reload() { mScrollCtrl->InitComponent(this); }
-
-  std::vector<Ref<Node>> mItemCtrl;
-
- private:
-  Ref<Node> mItem;
-  Ref<Node> mScrollRoot;
-  Ref<ReuseScrollListCtrl> mScrollCtrl;
-};
+#include "ui/widgets/TemplateScrollList.h"
 
 /// The ladder of levels.
-class WarOrderScrollCtrl : public WarOrderList {
+class WarOrderScrollCtrl : public Component, public TemplateScrollList {
  public:
-  static void Describe(Schema<WarOrderScrollCtrl>& s) { s.Base<WarOrderList>(); }
+  static void Describe(Schema<WarOrderScrollCtrl>& s) { DescribeList(s); }
 
   void OnStart() override;
   Vec2 GetItemGap() override { return {0, kRowGap}; }
@@ -44,9 +24,9 @@ class WarOrderScrollCtrl : public WarOrderList {
 };
 
 /// The pass's tasks of one kind.
-class WarOrderTaskScrollCtr : public WarOrderList {
+class WarOrderTaskScrollCtr : public Component, public TemplateScrollList {
  public:
-  static void Describe(Schema<WarOrderTaskScrollCtr>& s) { s.Base<WarOrderList>(); }
+  static void Describe(Schema<WarOrderTaskScrollCtr>& s) { DescribeList(s); }
 
   void Init(TaskKind taskKind);
   Vec2 GetItemGap() override { return {0, kRowGap}; }

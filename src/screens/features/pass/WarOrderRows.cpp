@@ -8,8 +8,8 @@
 #include "model/rewards/GoodsLook.h"
 #include "model/rewards/RewardDialogs.h"
 #include "model/state/UserModel.h"
-#include "screens/features/tasks/TaskProgress.h"
 #include "ui/EngineHelper.h"
+#include "ui/widgets/ProgressFill.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/widgets/Text.h"
 #include "guide/GuideManager.h"
 #include "model/state/UserModel.h"
-#include "screens/features/tasks/TaskProgress.h"
 #include "ui/DialogManager.h"
+#include "ui/widgets/ProgressFill.h"
 
 namespace {
 

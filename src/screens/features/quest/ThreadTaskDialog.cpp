@@ -8,15 +8,15 @@
 #include "engine/widgets/Text.h"
 #include "model/api/DailyApi.h"
 #include "model/rewards/PropRewardItem.h"
+#include "model/rewards/RewardCells.h"
 #include "model/rewards/RewardDialogs.h"
 #include "model/state/UserModel.h"
-#include "screens/features/tasks/TaskProgress.h"
-#include "ui/DialogManager.h"
 #include "ui/MessageManager.h"
+#include "ui/widgets/ProgressFill.h"
 
 namespace {
 
-const Vec3 kCellScale(0.8f, 0.8f, 1);
+constexpr float kCellScale = 0.8f;
 
 GoodsInfoPtr PlainProp(const std::string& id, int64_t count) { return MakeGoods(GoodsType::Props, id, count, 1, 1); }
 
@@ -58,9 +58,7 @@ void ThreadTaskDialog::ShowRewards(const Static_Task_t& quest) {
   for (int i = 0; i < Count(ids); ++i) {
     const auto count = ListCells::At<int64_t>(quest.RewardCount, i);
     if (!count) return;
-    PropRewardItem* cell = Instantiate(mPropObj, mPropParent);
-    cell->GetNode()->SetScale(kCellScale);
-    cell->Init(PlainProp(ids[i], *count), false);
+    AddRewardCell(mPropObj, mPropParent, kCellScale, PlainProp(ids[i], *count));
   }
 }
 
@@ -89,6 +87,4 @@ void ThreadTaskDialog::StartGuideEvent(const std::string& parameter) {
   if (parameter == "goFight") mHasGuide = true;
 }
 
-void ThreadTaskDialog::EvenClick(const std::string& ID) {
-  DialogManager::Instance->CreateDialog(Constant::PropDetailMsgDialog, {{"goodInfo", PlainProp(ID, 1)}});
-}
+void ThreadTaskDialog::EvenClick(const std::string& ID) { PropRewardItem::OpenDetail(PlainProp(ID, 1)); }

@@ -1,10 +1,10 @@
 #include "screens/features/settings/SetUpDialog.h"
 
-#include "data/rules/HeroRules.h"
 #include "data/tables/HeroTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
+#include "screens/progression/heroes/HeroViews.h"
 #include "services/platform/BriskoHelper.h"
 #include "services/platform/PlatformHelper.h"
 #include "ui/AudioManager.h"
@@ -28,11 +28,10 @@ void SetUpDialog::OnStart() {
 }
 
 void SetUpDialog::ShowHero() {
-  const RoleInfoPtr hero = GameFunction::GetOnWarRole();
-  const auto* row = hero ? StaticRole::GetRole(hero->ID) : nullptr;
+  const auto* row = HeroViews::OnDutyRow();
   if (!row) return;
   EngineHelper::UpdateSprite("Common/Role/head_" + row->ModID, mRoleImg);
-  mFightTxt->text = std::to_string(GameFunction::GetRoleFightPower(hero->ID, hero->level));
+  mFightTxt->text = std::to_string(HeroViews::FightPowerOf(row->Id));
 }
 
 void SetUpDialog::ButtonClick(const std::string& parameter) {

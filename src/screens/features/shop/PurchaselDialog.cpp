@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "model/api/ShopApi.h"
+#include "model/rewards/PropRewardItem.h"
 #include "model/rewards/RewardDialogs.h"
 #include "model/state/UserModel.h"
 #include "screens/features/shop/ShopItem.h"
@@ -12,16 +13,11 @@
 
 namespace {
 
-constexpr Color kShortColour{244 / 255.f, 69 / 255.f, 87 / 255.f, 1};
-constexpr Color kAffordableColour{228 / 255.f, 210 / 255.f, 172 / 255.f, 1};
+constexpr Color kShortColor = Color::Hex(0xf44557);
+constexpr Color kAffordableColor = Color::Hex(0xe4d2ac);
 
 void OpenDetail(const ShopItemInfoPtr& offer) {
-  const GoodsInfoPtr goods = MakeGoods(offer->goodsType, offer->ID, offer->count, offer->quality, offer->level);
-  if (goods->type == GoodsType::Equip) {
-    DialogManager::Instance->CreateDialog(Constant::InformationDialog, {{"PropInformation", goods}});
-  } else {
-    DialogManager::Instance->CreateDialog(Constant::PropDetailMsgDialog, {{"goodInfo", goods}});
-  }
+  PropRewardItem::OpenDetail(MakeGoods(offer->goodsType, offer->ID, offer->count, offer->quality, offer->level));
 }
 
 }  // namespace
@@ -38,7 +34,7 @@ void PurchaselDialog::OnStart() {
   mShopItem = GetParameter<ShopItemInfoPtr>("Purchasel");
   if (!mShopItem) return;
   ShowOfferPrice(*mShopItem, *mPurchaseText, mPurchaseImage);
-  mPurchaseText->color = CanAfford() ? kAffordableColour : kShortColour;
+  mPurchaseText->color = CanAfford() ? kAffordableColor : kShortColor;
   mPropItem->InitItem(mShopItem, OpenDetail);
 }
 

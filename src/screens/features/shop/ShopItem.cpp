@@ -10,18 +10,13 @@
 #include "model/rewards/GoodsLook.h"
 #include "model/rewards/Stars.h"
 #include "model/state/UserModel.h"
+#include "screens/progression/heroes/HeroViews.h"
 #include "ui/EngineHelper.h"
+#include "ui/widgets/ProgressFill.h"
 
 namespace {
 
 constexpr float kPopSeconds = 0.2f;
-
-/// The fragments that the hero's next level costs: its unlock while it is not owned, its last level at the top.
-int64_t FragmentsNeeded(const Static_Role_t& role) {
-  const RoleInfoPtr owned = UserModel::Instance->mRoleInfos.Get(GameFunction::GetRoleUIDByID(role.Id));
-  const int nextLevel = std::min((owned ? owned->level : 0) + 1, StaticRoleLevel::GetRoleMaxLevel());
-  return GameFunction::GetRoleLevelCost(role, nextLevel).value_or(GameFunction::RoleLevelCost{}).fragments;
-}
 
 }  // namespace
 
@@ -110,10 +105,10 @@ void ShopItemPreview::ShowFragments(const ShopItemInfo& offer) {
   const auto* role = StaticRole::GetRole(offer.ID);
   if (!role) return Log::Error("the fragments {} on sale belong to no hero", offer.ID);
 
-  EngineHelper::UpdateSprite("Common/Role/icon_head_" + offer.ID, mPropIcon);
+  HeroViews::ShowHeadIcon(*role, mPropIcon);
   EngineHelper::UpdateSprite(fmt::format("UI/EquipUI/wuqi_name_{}", role->WeaponType), mQuitemWeapon);
   const int64_t owned = UserModel::Instance->PropCount(role->Fragment);
-  const int64_t needed = FragmentsNeeded(*role);
-  mTogglePirce->fillAmount = owned < needed ? static_cast<float>(owned) / static_cast<float>(needed) : 1;
+  const int64_t needed = HeroViews::NextLevelCost(*role).value_or(GameFunction::RoleLevelCost{}).fragments;
+  mTogglePirce->fillAmount = ProgressFill(owned, needed);
   mRoleList->text = fmt::format("{}/{}", owned, needed);
 }

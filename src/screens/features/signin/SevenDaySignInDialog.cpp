@@ -8,6 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "model/api/DailyApi.h"
 #include "model/rewards/PropRewardItem.h"
+#include "model/rewards/RewardCells.h"
 #include "model/rewards/RewardDialogs.h"
 #include "model/state/UserModel.h"
 #include "ui/MessageManager.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kFirstPicturedDay = 2;
 constexpr std::string_view kIdleState = "SevenDaySignlnDialogIdele";
 
-/// Equipment is shown at the level that it has in the player's chapter.
+/// Equipment is shown at the level that it has in the player's chapter; null for a piece without a row.
 GoodsInfoPtr AsShown(const GoodsInfoPtr& entry) {
   if (entry->type != GoodsType::Equip) return entry;
   return GameFunction::GetChapterLevelEquip(UserModel::Instance->mChapterId, entry->ID);
@@ -61,13 +62,12 @@ void SevenDaySignInDialog::ShowDay(int day) {
 void SevenDaySignInDialog::SetItem(int Index) {
   const auto* row = StaticSignInSeven::GetSignInSeven(Index);
   if (!row) return;
-  const GoodsList gift = GameFunction::GetTableGoods(row->GoodsType, row->GoodsID, row->GoodsCount);
-  if (gift.size() > mSignItem.size()) Log::Error("the gift of day {} has more items than the dialog has cells", Index);
+  GoodsList gift = GameFunction::GetTableGoods(row->GoodsType, row->GoodsID, row->GoodsCount);
   if (!gift.empty()) mMaxReveiveCount->text = std::to_string(gift.front()->count);
-  for (size_t i = 0; i < std::min(gift.size(), mSignItem.size()); ++i) {
-    mSignItem[i]->Init(AsShown(gift[i]));
-    mSignItem[i]->HideLvObj();
-  }
+  std::ranges::transform(gift, gift.begin(), AsShown);
+  std::erase(gift, nullptr);
+  FillRewardCells(mSignItem, gift);
+  for (PropRewardItem* cell : mSignItem) cell->HideLvObj();
 }
 
 void SevenDaySignInDialog::ButtonClick(const std::string& pamter) {

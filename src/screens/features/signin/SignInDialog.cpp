@@ -1,6 +1,7 @@
 #include "screens/features/signin/SignInDialog.h"
 
 #include "data/Constant.h"
+#include "data/rules/ContentRules.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "model/api/DailyApi.h"
@@ -12,12 +13,10 @@
 #include "screens/features/signin/SignInCycle.h"
 #include "ui/AudioManager.h"
 #include "ui/EngineHelper.h"
-#include "ui/ResourceManager.h"
 
 namespace {
 
-constexpr Color kWaitingTint{1, 1, 1, 1};
-constexpr Color kReceivedTint{128 / 255.f, 128 / 255.f, 128 / 255.f, 180 / 255.f};
+constexpr Color kReceivedTint = Color::Hex(0x808080, 180 / 255.f);
 constexpr float kModelScale = 0.8f;
 
 }  // namespace
@@ -58,11 +57,8 @@ void SignInItem::ShowReward() {
 }
 
 void SignInItem::CreateModel(const std::string& roleID) {
-  const Node* original = ResourceManager::Instance->LoadTemplate("RoleModel/" + roleID);
-  if (!original) return;
-  Node* model = Instantiate(original, mRoleTransform);
-  model->SetScale(kModelScale);
-  model->SetLocalPosition(Vec2());
+  GameFunction::InitRoleUISkin(*mRoleTransform, roleID, 0);
+  for (Node* model : mRoleTransform->Children()) model->SetScale(kModelScale);
 }
 
 void SignInItem::ShowState() {
@@ -70,7 +66,7 @@ void SignInItem::ShowState() {
   mHaveRecievedObj->SetActive(isReceived);
   mBtnRecieveObj->SetActive(!isReceived);
   mLineObj->SetActive(IsClaimable());
-  mIcon->color = isReceived ? kReceivedTint : kWaitingTint;
+  mIcon->color = isReceived ? kReceivedTint : Color::White();
 }
 
 bool SignInItem::IsClaimable() const { return !UserModel::Instance->mIsSignIn && mDayCount == SignInCycle::Today(); }

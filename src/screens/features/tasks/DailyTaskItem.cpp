@@ -8,10 +8,10 @@
 #include "model/api/DailyApi.h"
 #include "model/rewards/RewardDialogs.h"
 #include "model/state/UserModel.h"
-#include "screens/features/tasks/TaskProgress.h"
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
 #include "ui/MessageManager.h"
+#include "ui/widgets/ProgressFill.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/state/UserModel.h"
 #include "screens/features/tasks/DailyTaskItem.h"
 #include "screens/features/tasks/DailyTaskPoint.h"
-#include "screens/features/tasks/TaskProgress.h"
+#include "ui/widgets/ProgressFill.h"
 #include "util/Utils.h"
 
 namespace {

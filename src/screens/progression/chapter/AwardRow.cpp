@@ -4,6 +4,7 @@
 #include "data/tables/ChapterTables.h"
 #include "engine/widgets/Text.h"
 #include "model/rewards/PropRewardItem.h"
+#include "model/rewards/RewardCells.h"
 
 namespace {
 
@@ -40,9 +41,5 @@ void AwardRow::ShowAward(int chapterID, int waveIndex, const std::string& captio
   const auto* award = StaticChapterAward::GetReward(chapterID, waveIndex);
   if (!award) return;
   mItemRoot->DestroyChildren();
-  for (const GoodsInfoPtr& goods : PreviewOf(*award)) {
-    PropRewardItem* cell = Instantiate(mItem, mItemRoot);
-    cell->GetNode()->SetScale(kCellScale);
-    cell->Init(goods, false);
-  }
+  for (const GoodsInfoPtr& goods : PreviewOf(*award)) AddRewardCell(mItem, mItemRoot, kCellScale, goods);
 }

@@ -20,6 +20,7 @@
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
+#include "ui/SceneChange.h"
 
 namespace {
 
@@ -208,8 +209,7 @@ void ChapterLevelDialog::EnterBattle() const {
   ApiHelper::EntryGamelevel(mSelectChapterID, [](ApiErrCode code) {
     if (code != ApiErrCode::Ok) return;
     RunningManager::Instance->CurChapterLevelType = ChapterLevelType::Level;
-    DialogManager::Instance->DestroyAllDialog();
-    EngineHelper::LoadSceneAsync(Constant::BattleScene);
+    LeaveForScene(Constant::BattleScene);
   });
 }
 

@@ -1,14 +1,12 @@
 #include "screens/progression/chapter/ChapterMapDialog.h"
 
-#include "data/rules/HeroRules.h"
 #include "data/tables/ChapterTables.h"
-#include "data/tables/HeroTables.h"
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 #include "model/state/UserModel.h"
 #include "screens/progression/chapter/ChapterLevelDialog.h"
 #include "screens/progression/chapter/MapPointWeight.h"
-#include "ui/EngineHelper.h"
+#include "screens/progression/heroes/HeroViews.h"
 
 namespace {
 
@@ -16,12 +14,6 @@ constexpr int kLastChapterOfFirstPage = 15;
 
 /// The position of the page's content that has the point in the middle of the view.
 Vec2 ViewOn(const MapPointWeight& point) { return -point.GetNode()->Parent()->AnchoredPosition(); }
-
-void ShowHeroOnDuty(Image* head) {
-  const RoleInfoPtr hero = GameFunction::GetOnWarRole();
-  const auto* role = hero ? StaticRole::Find(hero->ID) : nullptr;
-  if (role) EngineHelper::UpdateSprite("Common/Role/icon_head_" + role->ModID, head);
-}
 
 }  // namespace
 
@@ -47,7 +39,7 @@ void ChapterMapDialog::OnStart() {
   mPage1->SetActive(!isSecondPage);
   mPage2->SetActive(isSecondPage);
   mCurPage = isSecondPage ? mPage2 : mPage1;
-  ShowHeroOnDuty(mCurPage->mRoleHead);
+  if (const auto* hero = HeroViews::OnDutyRow()) HeroViews::ShowHeadIcon(*hero, mCurPage->mRoleHead);
   PlacePoints(isSecondPage);
   if (!mNewPoint) return;
   if (parameters.Has("PassLevel")) {

@@ -125,9 +125,7 @@ void DecomposeDialog::OpenFilter() {
   mLevlText->color = kActiveColor;
   mScreenImage->picture = mScreenLists.at(1);
   mLevlProfabParent->DestroyChildren();
-  // A player who has passed every chapter is one beyond the last.
-  const int reached = std::min(UserModel::Instance->mChapterId, StaticChapter::GetLastChapterID());
-  const Static_Chapter_t* chapter = StaticChapter::GetChapter(reached);
+  const Static_Chapter_t* chapter = StaticChapter::GetChapter(UserModel::Instance->mChapterId);
   if (!chapter) return;
   for (int level = 1; level <= chapter->BoxEquipLevel; ++level) {
     LevelTab* tab = Instantiate(mLevlProfab, mLevlProfabParent);

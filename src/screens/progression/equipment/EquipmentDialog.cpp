@@ -9,6 +9,7 @@
 #include "engine/widgets/Group.h"
 #include "model/api/HeroApi.h"
 #include "model/rewards/PropItem.h"
+#include "model/rewards/PropRewardItem.h"
 #include "model/state/UserModel.h"
 #include "screens/progression/heroes/BackGround.h"
 #include "ui/AudioManager.h"
@@ -19,8 +20,7 @@ namespace {
 constexpr float kFadeInSeconds = 0.3f;
 
 void EventClickProp(const std::string& id) {
-  const GoodsInfoPtr material = GameFunction::GetGoodsInfo(GoodsType::Props, id, 1);
-  DialogManager::Instance->CreateDialog(Constant::PropDetailMsgDialog, {{"goodInfo", material}});
+  PropRewardItem::OpenDetail(GameFunction::GetGoodsInfo(GoodsType::Props, id, 1));
 }
 
 std::vector<int> SlotsOf(const std::vector<int64_t>& uids) {

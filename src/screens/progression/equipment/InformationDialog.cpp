@@ -20,6 +20,7 @@
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
+#include "ui/SceneChange.h"
 
 namespace {
 
@@ -249,6 +250,5 @@ void InformationDialog::RecastingBtnClick() {
     return GameFunction::SupplementResoures(Constant::CatingHammer_ID);
   }
   RunningManager::Instance->mEquipmentInfo = mEquipmentInfo;
-  DialogManager::Instance->DestroyAllDialog();
-  EngineHelper::LoadSceneAsync(Constant::RecastingEquipScene);
+  LeaveForScene(Constant::RecastingEquipScene);
 }

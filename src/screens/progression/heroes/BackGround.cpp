@@ -60,12 +60,18 @@ void BackGround::OnStart() {
 
 void BackGround::MessageCallbackHandler(const std::string& route, const std::any& msg) {
   if (route == Constant::MSG_ROLE_EQUIOMENT) {
-    Init(false);
+    Refresh(false);
     MessageManager::Instance->EmitMessage(Constant::MSG_UPDATE_PROPS);
   } else if (const auto* slots = MessagePayload<std::vector<int>>(msg)) {
     TweenEquipend(*slots);
-    Init(true);
+    Refresh(true);
   }
+}
+
+void BackGround::Refresh(bool isCreate) {
+  const RoleInfoPtr shown = mRoleInfo;
+  Init(isCreate);
+  if (shown && !shown->isOnWar) UpdateShow(shown->ID);
 }
 
 void BackGround::Init(bool isCreate) {

@@ -34,6 +34,8 @@ class BackGround : public Component, public IMessageHandler {
   void MessageCallbackHandler(const std::string& route, const std::any& msg) override;
 
  private:
+  /// `Init` after a change of equipment, which leaves the hero that the page has selected on show.
+  void Refresh(bool isCreate);
   void ShowHero(RoleInfoPtr hero);
   void ShowSlot(int index);
   void ShowWeapon(int64_t uid);

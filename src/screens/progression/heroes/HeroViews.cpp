@@ -24,6 +24,11 @@ bool HasFragmentsForNextLevel(const Static_Role_t& role) {
   return cost && UserModel::Instance->PropCount(role.Fragment) >= cost->fragments;
 }
 
+const Static_Role_t* OnDutyRow() {
+  const RoleInfoPtr hero = GameFunction::GetOnWarRole();
+  return hero ? StaticRole::GetRole(hero->ID) : nullptr;
+}
+
 int64_t FightPowerOf(const std::string& roleID) {
   return GameFunction::GetRoleFightPower(roleID, OwnedOrFresh(roleID)->level);
 }
@@ -48,6 +53,10 @@ std::string TalentText(const std::string& basicsID) {
 
 void ToastFightPower(int64_t before, int64_t now) {
   DialogManager::Instance->AddTipDialog(GameFunction::FightPowerChangeText(now, now - before));
+}
+
+void ShowHeadIcon(const Static_Role_t& role, Image* image) {
+  EngineHelper::UpdateSprite("Common/Role/icon_head_" + role.ModID, image);
 }
 
 void ShowWeaponName(int weaponType, Image* image) {

@@ -20,6 +20,9 @@ std::optional<GameFunction::RoleLevelCost> NextLevelCost(const Static_Role_t& ro
 /// Whether the player has the fragments for that; gold is not looked at.
 bool HasFragmentsForNextLevel(const Static_Role_t& role);
 
+/// The row of the hero on duty; null when there is none.
+const Static_Role_t* OnDutyRow();
+
 int64_t FightPowerOf(const std::string& roleID);
 
 /// The attribute parts of a hero with the pieces that it is rated with.
@@ -37,6 +40,7 @@ std::string TalentText(const std::string& basicsID);
 /// Toasts the new fight power with the change from the old one.
 void ToastFightPower(int64_t before, int64_t now);
 
+void ShowHeadIcon(const Static_Role_t& role, Image* image);
 void ShowWeaponName(int weaponType, Image* image);
 void ShowWeaponIcon(int weaponType, Image* image);
 void OpenWeaponTypes(const std::string& roleID);

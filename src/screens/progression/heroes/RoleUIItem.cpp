@@ -10,6 +10,7 @@
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
+#include "ui/widgets/ProgressFill.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void RoleUIItem::IsShowFrameObjUI() {
   mFragmentTxt->text = fmt::format("{}/{}", have, cost->fragments);
   mFragmentEnoughObj->SetActive(isEnough);
   mFragmentSliderNoEnough->SetActive(!isEnough);
-  mFragmentSliderNoEnough->fillAmount = isEnough ? 1 : static_cast<float>(have) / cost->fragments;
+  mFragmentSliderNoEnough->fillAmount = ProgressFill(have, cost->fragments);
 }
 
 void RoleUIItem::HideAllExceptFramAndIsWar() {

@@ -65,7 +65,7 @@ void UpRoleLevelDialog::Init() {
   const int level = HeroViews::OwnedOrFresh(mCurrentRoleId)->level;
   const int next = std::min(level + 1, StaticRoleLevel::GetRoleMaxLevel());
   ShowQualityFrame(role->Quality, mRoleBgIcon);
-  EngineHelper::UpdateSprite("Common/Role/icon_head_" + role->ModID, mRoleIcon);
+  HeroViews::ShowHeadIcon(*role, mRoleIcon);
   mCurrentFight = HeroViews::FightPowerOf(mCurrentRoleId);
   ShowFigures(*role, level, next);
   ShowPrice(*role);

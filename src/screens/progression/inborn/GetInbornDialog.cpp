@@ -14,16 +14,6 @@ namespace {
 
 int PointsPerAdvert() { return StaticConfig::GetIntDataById("AdsAddNeiGongNumber"); }
 
-/// The points are earned even if the offer has been closed while the advert ran.
-void GrantPoints(const Ref<GetInbornDialog>& offer, const Action& onGranted) {
-  ApiHelper::AddNeiGongPointByAds([&](ApiErrCode code) {
-    if (code != ApiErrCode::Ok) return;
-    if (onGranted) onGranted();
-    if (offer) offer->CloseDialog();
-    PropsCommonDialog::Open({MakeGoods(GoodsType::Props, Constant::NeiGongTalentPoint_ID, PointsPerAdvert(), 1)});
-  });
-}
-
 }  // namespace
 
 void GetInbornDialog::Describe(Schema<GetInbornDialog>& s) {
@@ -35,13 +25,18 @@ void GetInbornDialog::Describe(Schema<GetInbornDialog>& s) {
 
 void GetInbornDialog::OnStart() {
   const int allowance = StaticConfig::GetIntDataById("AdsAddNeiGongCount");
-  mAdsAddNeiGongCount->text = fmt::format("{}/{}", allowance - UserModel::Instance->mAddNeiGongPointAdsTimes, allowance);
+  mAdsAddNeiGongCount->text =
+      fmt::format("{}/{}", allowance - UserModel::Instance->mAddNeiGongPointAdsTimes, allowance);
   mGetInbornCount->text = std::to_string(PointsPerAdvert());
 }
 
 void GetInbornDialog::WatchAdvert() {
   PlayClickSound();
-  const Ref<GetInbornDialog> offer = this;
-  const auto onGranted = GetParameter<Action>("GetInborn");
-  GameFunction::ShowRewardAd(DataConstant::Inborn_Ads, [offer, onGranted] { GrantPoints(offer, onGranted); });
+  const auto showPoints = Guard([this](ApiErrCode code) {
+    if (code != ApiErrCode::Ok) return;
+    parameters.Run("GetInborn");
+    CloseDialog();
+    PropsCommonDialog::Open({MakeGoods(GoodsType::Props, Constant::NeiGongTalentPoint_ID, PointsPerAdvert(), 1)});
+  });
+  GameFunction::ShowRewardAd(DataConstant::Inborn_Ads, [showPoints] { ApiHelper::AddNeiGongPointByAds(showPoints); });
 }

@@ -6,6 +6,7 @@
 #include "model/state/UserModel.h"
 #include "ui/AudioManager.h"
 #include "ui/EngineHelper.h"
+#include "ui/widgets/ProgressFill.h"
 
 namespace {
 
@@ -41,12 +42,13 @@ void InbornFace::Describe(Schema<InbornFace>& s) {
 
 void InbornFace::Show(const Static_NeigongTalent_t& talent, int frame) {
   EngineHelper::UpdateSprite(fmt::format("Common/RoleUI/item_bar_colour_{}", frame), mInbornBG);
-  EngineHelper::UpdateSpriteAtNativeSize(fmt::format("UI/Inborn/{}_{}", talent.AttributeIcon, talent.Layer), mInbornIcon);
+  EngineHelper::UpdateSpriteAtNativeSize(fmt::format("UI/Inborn/{}_{}", talent.AttributeIcon, talent.Layer),
+                                         mInbornIcon);
   mInbornName->text = SpacedName(talent.Name);
 
   const int level = InbornLevelOf(talent.Id);
   const bool isMax = level >= talent.MaxLevel;
-  mLevelFillAmount->fillAmount = isMax ? 1 : static_cast<float>(level) / talent.MaxLevel;
+  mLevelFillAmount->fillAmount = ProgressFill(level, talent.MaxLevel);
   mLevelFillAmount->picture = mLevelSprite.at(isMax ? 0 : 1);
   mLevelNum->text = fmt::format("{}/{}", level, talent.MaxLevel);
 }
@@ -82,7 +84,8 @@ void InbornLayer::Describe(Schema<InbornLayer>& s) {
   s.Field("mTemplateParent", &InbornLayer::mTemplateParent);
 }
 
-std::vector<Ref<InbornItem>> InbornLayer::Init(const std::vector<int>& datas, const std::function<void(int)>& callBack) {
+std::vector<Ref<InbornItem>> InbornLayer::Init(const std::vector<int>& datas,
+                                               const std::function<void(int)>& callBack) {
   std::vector<Ref<InbornItem>> items;
   for (const int id : datas) {
     items.emplace_back(Instantiate(mInbornTemplate, mTemplateParent));

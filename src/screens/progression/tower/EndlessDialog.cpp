@@ -17,6 +17,7 @@
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
+#include "ui/SceneChange.h"
 #include "util/Utils.h"
 
 namespace {
@@ -90,10 +91,13 @@ void EndlessDialog::Describe(Schema<EndlessDialog>& s) {
 void EndlessDialog::OnStart() {
   InitBefore();
   Init();
+  UpdateLesson();
+  MessageManager::Instance->AddListener(CommonEventType::COMMON_DIALOG_CHANGED, this);
 }
 
-void EndlessDialog::OnUpdate() {
-  BaseDialog::OnUpdate();
+void EndlessDialog::MessageCallbackHandler(const std::string&, const std::any&) { UpdateLesson(); }
+
+void EndlessDialog::UpdateLesson() {
   mLesson->SetActive(!DialogManager::Instance->IsDialogExist(Constant::ChangeNameDialog));
 }
 
@@ -184,8 +188,7 @@ void EndlessDialog::StartRun() {
   ApiHelper::StartClimbTower(endlessId, [this](ApiErrCode code) {
     if (code != ApiErrCode::Ok) return;
     mIsClickStartChange = true;
-    DialogManager::Instance->DestroyAllDialog();
-    EngineHelper::LoadSceneAsync(Constant::BattleScene);
+    LeaveForScene(Constant::BattleScene);
   });
 }
 

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "ui/BaseDialog.h"
+#include "ui/MessageManager.h"
 
 class Image;
 class Text;
 struct Static_Chapter_t;
 
 /// The endless tower's screen: the choice of a stage, the floor chests, and the way to all that concerns the season.
-class EndlessDialog : public BaseDialog {
+class EndlessDialog : public BaseDialog, public IMessageHandler {
  public:
   static void Describe(Schema<EndlessDialog>& s);
 
@@ -18,9 +19,10 @@ class EndlessDialog : public BaseDialog {
   void SwitchLayer(bool isNext);
 
   void OnStart() override;
-  void OnUpdate() override;
+  void MessageCallbackHandler(const std::string& route, const std::any& msg) override;
 
  private:
+  void UpdateLesson();
   void InitBefore();
   void Init();
   /// Shows the stage `endlessId`.

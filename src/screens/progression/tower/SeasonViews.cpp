@@ -5,7 +5,7 @@
 #include "data/tables/BattleTables.h"
 #include "data/tables/RankTables.h"
 #include "engine/widgets/Text.h"
-#include "model/rewards/PropRewardItem.h"
+#include "model/rewards/RewardCells.h"
 #include "model/state/UserModel.h"
 #include "ui/CustomBehaviour.h"
 #include "ui/EngineHelper.h"
@@ -38,11 +38,7 @@ void ShowRankReward(const Static_RankReward_t& reward, const std::vector<Ref<Pro
   if (Utils::Split(reward.RewardIDs).size() != Utils::Split(reward.RewardCounts).size()) {
     return Log::Error("表中奖励Id数与奖励数不同");
   }
-  const GoodsList goods = GameFunction::GetTableGoods(reward.RewardTypes, reward.RewardIDs, reward.RewardCounts);
-  for (size_t i = 0; i < cells.size(); ++i) {
-    cells[i]->SetActive(i < goods.size());
-    if (i < goods.size()) cells[i]->Init(goods[i], false);
-  }
+  FillRewardCells(cells, GameFunction::GetTableGoods(reward.RewardTypes, reward.RewardIDs, reward.RewardCounts));
 }
 
 }  // namespace SeasonViews

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/Constant.h"
+#include "data/StaticConfig.h"
 #include "data/tables/ChapterTables.h"
 #include "engine/widgets/Image.h"
 #include "screens/progression/chapter/ChapterLevelDialog.h"
@@ -139,6 +140,15 @@ TEST_F(ChapterMap, TheCardIgnoresButtonsDuringASlideAndWhileItsDoorsOpen) {
   Press("right");
   EXPECT_EQ(door->color.a, 1);
   EXPECT_EQ(door->GetNode()->LocalPosition().x, 0);
+}
+
+TEST_F(ChapterMap, ShortStaminaOnlyToastsOnceTheDaysAdvertsAreUsedUp) {
+  GoHomeAt(1);
+  User().UpdateProps(Constant::Physical_ID, -User().PropCount(Constant::Physical_ID));
+  User().mAddPhysicalTimes = StaticConfig::GetIntDataById("AdsAddPhysicalCountLimit");
+  OpenMap();
+  Run("press entryBattle\nuntil text 体力不足 1\nwait 1\nexpect scene MainScene");
+  EXPECT_FALSE(IsOpen(Constant::PhysicalIsNotEnoughDialog));
 }
 
 TEST_F(ChapterMap, ClaimingStopsAtTheFirstRefusalAndShowsWhatWasGranted) {

@@ -3,7 +3,7 @@
 #include "data/tables/ItemTables.h"
 #include "model/rewards/PropItem.h"
 #include "screens/progression/equipment/EquipmentDialog.h"
-#include "tests/support/PlayerTest.h"
+#include "tests/screens/progression/HomeScreenTest.h"
 #include "ui/DialogManager.h"
 
 namespace {
@@ -17,7 +17,7 @@ Ids IdsOf(const PieceList& pieces) {
 }
 
 /// A player in chapter 4 who owns nothing but the sword and the necklace that are worn.
-class EquipmentTest : public PlayerTest {
+class EquipmentTest : public HomeScreenTest {
  protected:
   EquipmentTest() {
     Run("reach 4");
@@ -26,11 +26,6 @@ class EquipmentTest : public PlayerTest {
 
   static EquipmentInfoPtr Gain(const std::string& id, int quality, int level) {
     return User().mEquipmentInfos.Get(User().AddEquipment(id, quality, level));
-  }
-
-  void Open(const std::string& dialog, Params parameters = {}) {
-    DialogManager::Instance->CreateDialog(dialog, std::move(parameters));
-    Wait(0.5f);
   }
 
   /// The highlighted pieces of the decomposition dialog.

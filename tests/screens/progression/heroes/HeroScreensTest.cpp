@@ -66,6 +66,15 @@ TEST_F(HeroPage, ASlotAtItsMaximumLosesItsRedDot) {
   EXPECT_FALSE(dot.IsActive());
 }
 
+TEST_F(HeroPage, StrengtheningLeavesTheSelectedHeroOnShow) {
+  Run("give Drawing2 1000\ngive Gold 100000");
+  OpenPage();
+  Run("press role107\nwait 0.5\npress Worn2\nwait 0.5\npress Strengthen");
+  ASSERT_EQ(User().mEquipmentSlotInfos.at(EquipmentType::Necklace)->level, 1);
+  EXPECT_EQ(Part("mRoleName").GetComponent<Text>()->text, StaticRole::GetRole("role107")->Name);
+  EXPECT_EQ(Part("mRoleParent").Child(0)->name, "role107");
+}
+
 TEST_F(HeroPage, AHugeFightPowerDoesNotWrap) {
   User().mNeiGongTalentInfos[101] = std::make_shared<NeiGongTalentInfo>(NeiGongTalentInfo{101, 1'000'000'000});
   const int64_t power = HeroViews::FightPowerOf("role101");

@@ -12,11 +12,6 @@ class TowerScreens : public HomeScreenTest {
  protected:
   TowerScreens() { GoHomeAt(7); }
 
-  void Open(const char* dialog) {
-    DialogManager::Instance->CreateDialog(dialog);
-    Wait(1);
-  }
-
   /// The names in the ranking's rows that are marked as the player's.
   static std::vector<std::string> MarkedNames() {
     std::vector<std::string> names;
