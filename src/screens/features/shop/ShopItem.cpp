@@ -107,8 +107,12 @@ void ShopItemPreview::ShowFragments(const ShopItemInfo& offer) {
 
   HeroViews::ShowHeadIcon(*role, mPropIcon);
   EngineHelper::UpdateSprite(fmt::format("UI/EquipUI/wuqi_name_{}", role->WeaponType), mQuitemWeapon);
-  const int64_t owned = UserModel::Instance->PropCount(role->Fragment);
-  const int64_t needed = HeroViews::NextLevelCost(*role).value_or(GameFunction::RoleLevelCost{}).fragments;
+  RoleSplinter(*role);
+}
+
+void ShopItemPreview::RoleSplinter(const Static_Role_t& role) {
+  const int64_t owned = UserModel::Instance->PropCount(role.Fragment);
+  const int64_t needed = HeroViews::NextLevelCost(role).value_or(GameFunction::RoleLevelCost{}).fragments;
   mTogglePirce->fillAmount = ProgressFill(owned, needed);
   mRoleList->text = fmt::format("{}/{}", owned, needed);
 }

@@ -11,6 +11,7 @@
 class Image;
 class Stars;
 class Text;
+struct Static_Role_t;
 
 /// Writes an offer's price and shows the currency that it is in.
 void ShowOfferPrice(const ShopItemInfo& offer, Text& price, Image* currency);
@@ -67,6 +68,8 @@ class ShopItemPreview : public OfferView {
 
  private:
   void ShowFragments(const ShopItemInfo& offer);
+  /// The fragments held against those that the hero's next level takes.
+  void RoleSplinter(const Static_Role_t& role);
 
   Ref<Node> mRole;
   Ref<Node> mEquitem;

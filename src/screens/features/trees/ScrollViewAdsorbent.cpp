@@ -5,7 +5,9 @@
 #include "engine/widgets/ScrollView.h"
 #include "ui/MessageManager.h"
 
-void ScrollViewAdsorbent::Describe(Schema<ScrollViewAdsorbent>& s) { s.Field("mContent", &ScrollViewAdsorbent::mContent); }
+void ScrollViewAdsorbent::Describe(Schema<ScrollViewAdsorbent>& s) {
+  s.Field("mContent", &ScrollViewAdsorbent::mContent);
+}
 
 std::optional<int> ScrollViewAdsorbent::TargetPage(float y, float rise, int pages) {
   // A drag that comes this close to the next page goes on to the one beyond it.
@@ -34,8 +36,11 @@ void ScrollViewAdsorbent::OnDrag(const PointerEvent&) {
 void ScrollViewAdsorbent::OnEndDrag(const PointerEvent& event) {
   GetComponent<ScrollView>()->StopMovement();
   const auto page = TargetPage(mContent->AnchoredPosition().y, event.position.y - mStartPos.y, mChildCount);
-  if (!page) return;
-  Tweens::AnchoredMoveY(mContent, kPageHeight * static_cast<float>(*page), kSnapTime).OnComplete([page] {
-    MessageManager::Instance->EmitMessage(Constant::MSG_NOTIFY_SCORLLVIEWA_LIST, *page);
+  if (page) SetAdsorbent(*page);
+}
+
+void ScrollViewAdsorbent::SetAdsorbent(int page) {
+  Tweens::AnchoredMoveY(mContent, kPageHeight * static_cast<float>(page), kSnapTime).OnComplete([page] {
+    MessageManager::Instance->EmitMessage(Constant::MSG_NOTIFY_SCORLLVIEWA_LIST, page);
   });
 }

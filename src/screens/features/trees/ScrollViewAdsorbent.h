@@ -23,6 +23,9 @@ class ScrollViewAdsorbent : public Component, public DragHandler {
   void OnEndDrag(const PointerEvent& event) override;
 
  private:
+  /// Glides to a page and announces it.
+  void SetAdsorbent(int page);
+
   Ref<Node> mContent;
   int mChildCount = 0;
   Vec2 mStartPos;

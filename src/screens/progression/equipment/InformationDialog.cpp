@@ -125,10 +125,7 @@ void InformationDialog::Init(bool canWear) {
   mPropItem->Init(piece.UID, {}, false);
   HeadInit(piece, *row);
   BodyInit(piece, *row);
-  if (Pieces::SlotOf(piece) != EquipmentType::Weapon) {
-    Suit->Init(row->SuitID);
-    Suit->ShowProgress(SlotRecordOf(piece) != nullptr);
-  }
+  SuitInit(piece, *row);
   End->SetActive(true);
   mNotWearText->SetActive(!canWear);
   if (canWear) EndInit();
@@ -160,6 +157,12 @@ void InformationDialog::BodyInit(const EquipmentInfo& piece, const Static_Equip_
   int line = 0;
   for (const BasicsAttributeInfo& affix : piece.attachedAttributes)
     ShowAffixLine(line++, AffixText(affix), affix.quality);
+}
+
+void InformationDialog::SuitInit(const EquipmentInfo& piece, const Static_Equip_t& row) {
+  if (Pieces::SlotOf(piece) == EquipmentType::Weapon) return;
+  Suit->Init(row.SuitID);
+  Suit->ShowProgress(SlotRecordOf(piece) != nullptr);
 }
 
 void InformationDialog::ShowAffixPlaceholders(int quality) {

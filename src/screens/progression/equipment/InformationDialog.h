@@ -31,6 +31,7 @@ class InformationDialog : public BaseDialog, public IMessageHandler {
   void Init(bool canWear);
   void HeadInit(const EquipmentInfo& piece, const Static_Equip_t& row);
   void BodyInit(const EquipmentInfo& piece, const Static_Equip_t& row);
+  void SuitInit(const EquipmentInfo& piece, const Static_Equip_t& row);
   void ShowAffixPlaceholders(int quality);
   void ShowAffixLine(int index, std::string text, int quality);
   void EndInit();

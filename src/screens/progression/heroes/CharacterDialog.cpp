@@ -31,7 +31,7 @@ enum class Standing { ReadyToUnlock, OnDuty, Owned, Locked };
 
 Standing StandingOf(const Static_Role_t& role) {
   if (!GameFunction::RoleIsUnlocked(role.Id)) {
-    return HeroViews::HasFragmentsForNextLevel(role) ? Standing::ReadyToUnlock : Standing::Locked;
+    return HeroViews::JudgeFragmentCountIsEnough(role) ? Standing::ReadyToUnlock : Standing::Locked;
   }
   return HeroViews::OwnedOrFresh(role.Id)->isOnWar ? Standing::OnDuty : Standing::Owned;
 }

@@ -19,7 +19,7 @@ std::optional<GameFunction::RoleLevelCost> NextLevelCost(const Static_Role_t& ro
   return GameFunction::GetRoleLevelCost(role, std::min(level + 1, StaticRoleLevel::GetRoleMaxLevel()));
 }
 
-bool HasFragmentsForNextLevel(const Static_Role_t& role) {
+bool JudgeFragmentCountIsEnough(const Static_Role_t& role) {
   const auto cost = NextLevelCost(role);
   return cost && UserModel::Instance->PropCount(role.Fragment) >= cost->fragments;
 }

@@ -18,7 +18,7 @@ RoleInfoPtr OwnedOrFresh(const std::string& roleID);
 std::optional<GameFunction::RoleLevelCost> NextLevelCost(const Static_Role_t& role);
 
 /// Whether the player has the fragments for that; gold is not looked at.
-bool HasFragmentsForNextLevel(const Static_Role_t& role);
+bool JudgeFragmentCountIsEnough(const Static_Role_t& role);
 
 /// The row of the hero on duty; null when there is none.
 const Static_Role_t* OnDutyRow();

@@ -64,7 +64,7 @@ void RoleUIItem::UpdateUI() {
 
 void RoleUIItem::JudgeInteractive() {
   const bool isOwned = GameFunction::RoleIsUnlocked(mRoleID);
-  const bool isEnough = HeroViews::HasFragmentsForNextLevel(Role());
+  const bool isEnough = HeroViews::JudgeFragmentCountIsEnough(Role());
   mIsFightImgObj->SetActive(HeroViews::OwnedOrFresh(mRoleID)->isOnWar);
   mUnLockBtnObj->SetActive(isEnough && !isOwned);
   mUnLockImgObj->SetActive(isEnough && !isOwned);
