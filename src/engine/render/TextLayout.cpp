@@ -36,6 +36,17 @@ std::optional<size_t> ClauseBreak(const std::vector<TextLayout::Letter>& letters
   return std::nullopt;
 }
 
+/// The break at `at`, or one letter earlier if that keeps the paragraph's last letter from standing alone.
+size_t KeepLastLetterCompany(const std::vector<TextLayout::Letter>& letters, size_t begin, size_t at, float width) {
+  if (at < begin + 2 || !MayBreakBetween(letters[at - 2].character, letters[at - 1].character)) return at;
+  float rest = letters[at - 1].advance + letters[at].advance;
+  for (size_t i = at + 1; i < letters.size() && letters[i].character != '\n'; ++i) {
+    if (kClosing.find(letters[i].character) == kClosing.npos) return at;
+    rest += letters[i].advance;
+  }
+  return rest <= width ? at - 1 : at;
+}
+
 bool Take(std::string_view& text, std::string_view prefix) {
   if (!text.starts_with(prefix)) return false;
   text.remove_prefix(prefix.size());
@@ -100,7 +111,9 @@ size_t TextLayout::LineEnd(size_t begin, float width) const {
     if (i == begin) continue;
     if (MayBreakBetween(mLetters[i - 1].character, character)) lastBreak = i;
     if (used <= width + kSlack || character == ' ') continue;
-    return lastBreak > begin ? ClauseBreak(mLetters, begin, lastBreak, width).value_or(lastBreak) : i;
+    if (lastBreak == begin) return i;
+    return ClauseBreak(mLetters, begin, lastBreak, width)
+        .value_or(KeepLastLetterCompany(mLetters, begin, lastBreak, width));
   }
   return mLetters.size();
 }

@@ -127,6 +127,8 @@ void EquipmentDialog::QuickEquip() {
     if (code != ApiErrCode::Ok || worn.empty()) return;
     UpdateInterface();
     MessageManager::Instance->EmitMessage(Constant::MSG_NOTIFY_EQUIPANIM, SlotsOf(worn));
+    // The hero in the courtyard behind this page takes up the new weapon too.
+    MessageManager::Instance->EmitMessage(Constant::MSG_NOTIFY_CHANGE_WEAPON);
     MessageManager::Instance->EmitMessage(Constant::MSG_UPDATE_PROPS);
     Pieces::ShowLevelTransferTip();
   });
