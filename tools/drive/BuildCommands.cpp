@@ -53,7 +53,8 @@ const ScriptCommand kLevelUp("levelup", [](Driver&, Arguments&) {
   Battle().mPlayerData->SetCurExp(Battle().mPlayerData->GetMaxExp());
 });
 
-const ScriptCommand kSkipTo("skipto", [](Driver&, Arguments& arguments) {
+const ScriptCommand kSkipTo("skipto", [](Driver& driver, Arguments& arguments) {
+  driver.WaitUntil([] { return Battle().mBattleState == BattleState::COMMON; });
   const int wave = arguments.Accept("last") ? Battle().mMaxWave : arguments.Integer();
   if (wave <= Battle().mCurWave || wave > Battle().mMaxWave) throw std::runtime_error("no such wave lies ahead");
   Battle().mCurWave = wave - 1;

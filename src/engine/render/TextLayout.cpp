@@ -23,10 +23,11 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }
 
 /// The last clause boundary up to `latest`, if the rest of the paragraph fits on one line from there. Breaking at it
-/// costs no line and leaves no stray letter on the last one.
+/// costs no line and leaves no stray letter on the last one. One in the first third of the line is too early.
 std::optional<size_t> ClauseBreak(const std::vector<TextLayout::Letter>& letters, size_t begin, size_t latest,
                                   float width) {
-  for (size_t at = latest; at > begin; --at) {
+  const size_t earliest = begin + (latest - begin) / 3;
+  for (size_t at = latest; at > earliest; --at) {
     const char32_t before = letters[at - 1].character;
     if (kClauseEnds.find(before) == kClauseEnds.npos || !MayBreakBetween(before, letters[at].character)) continue;
     float rest = 0;
