@@ -23,7 +23,7 @@ MAX_RUN_LEVEL = 120
 # The power of a new player, against whom the enemies of Enemy.csv are drawn up.
 NOVICE_POWER = 1200
 RECOMMENDED_POWER = [1100, 2200, 3800, 6000, 9000, 13000, 18000, 25000, 34000, 45000,
-                     59000, 77000, 100000, 130000, 165000, 210000, 270000, 340000, 430000, 540000]
+                     59000, 77000, 100000, 125000, 155000, 190000, 235000, 290000, 355000, 430000]
 
 # How fast a daily player grows, per chapter.
 HERO_LEVELS_PER_CHAPTER = 1.1
@@ -47,7 +47,7 @@ HIGH_FLOOR_GROWTH = 1.025
 FLOORS_PER_RUN = 20
 # As `TEMPERS`: for the first stage, which gives the hero no head start, and for the others.
 FIRST_STAGE_TEMPER = (0.8, 0.2)
-TOWER_TEMPER = (2.2, 0.5)
+TOWER_TEMPER = (2.2, 0.7)
 
 PROP, EQUIP, HERO = 1, 2, 3
 
@@ -87,10 +87,10 @@ CAMPAIGN = [
 
 # Each chapter's own factors on its enemies' health and attack. They even out the casts, the bosses and the number of
 # waves, so that the recommended power wins more often than not.
-TEMPERS = [(1.4, 0.8), (1.4, 0.48), (1, 0.38), (1.4, 0.42), (1, 0.55),
-           (1.2, 0.55), (1.4, 0.55), (0.9, 0.55), (1.2, 0.55), (1, 0.55),
-           (1.2, 0.55), (1.2, 0.55), (0.9, 0.55), (1.2, 0.55), (1, 0.55),
-           (1.2, 0.55), (1.2, 0.55), (0.9, 0.55), (1.2, 0.55), (1, 0.55)]
+TEMPERS = [(1.4, 1.1), (1.25, 0.5), (0.87, 0.29), (1.19, 0.31), (0.78, 0.33),
+           (1.08, 0.44), (1.39, 0.54), (0.81, 0.44), (1.28, 0.63), (0.94, 0.49),
+           (1.18, 0.54), (1.3, 0.65), (0.88, 0.53), (1.04, 0.41), (0.9, 0.44),
+           (1.23, 0.58), (1.16, 0.51), (0.85, 0.49), (1.02, 0.4), (0.95, 0.5)]
 
 # A battle opens with plain figures; the others have the chapter's shooters and rare enemies in them.
 OPENING_SCRIPTS = ["Rows", "Rings", "Pincer"]
