@@ -136,7 +136,8 @@ def strays(seconds, factor):
 
 def write_script(name, wave_type, longest, entries):
     lines = ",\n".join(f"    {json.dumps(entry)}" for entry in entries)
-    text = f'{{\n  "WaveTypeId": "{wave_type}",\n  "MaxDurationTime": {longest:g},\n  "ExecuteList": [\n{lines}\n  ]\n}}\n'
+    head = f'  "WaveTypeId": "{wave_type}",\n  "MaxDurationTime": {longest:g},'
+    text = f'{{\n{head}\n  "ExecuteList": [\n{lines}\n  ]\n}}\n'
     (SCRIPT_FOLDER / f"{name}.json").write_text(text, encoding="utf-8")
 
 

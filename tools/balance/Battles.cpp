@@ -13,6 +13,7 @@
 #include "model/state/AttributeComponent.h"
 #include "model/state/UserModel.h"
 #include "tools/drive/AutoPlayer.h"
+#include "tools/drive/Script.h"
 
 namespace {
 
@@ -122,7 +123,10 @@ BattleRecord PlayBattle(Driver& driver, int chapter, float powerShare) {
   Observer observer(record);
   const double deadline = Clock::UnscaledNow() + kLongestBattleSeconds;
   while (!Battle().mIsGameFinish) {
-    if (Clock::UnscaledNow() > deadline) throw std::runtime_error(fmt::format("chapter {} does not end", chapter));
+    if (Clock::UnscaledNow() > deadline) {
+      const std::string screen = DumpSection::Dump({"dialogs", "texts"});
+      throw std::runtime_error(fmt::format("chapter {} does not end; on screen: {}", chapter, screen));
+    }
     player.Act();
     observer.Look();
   }

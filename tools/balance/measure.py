@@ -71,8 +71,9 @@ class Measurement:
             self.careers = self.play_all(["career", "--seed", seed, "--saves", saves / str(seed)] for seed in seeds)
             self.idlers = self.play_all(["career", "--seed", seed, "--idle", "--days", IDLE_DAYS] for seed in seeds)
             self.novice = self.play(["trial", 1, "--runs", NOVICE_RUNS])
-            weapons = self.play_all(["trial", WEAPON_CHAPTER, "--save", saves / "1" / str(WEAPON_CHAPTER), "--hero", hero,
-                                     "--power", RECOMMENDED, "--runs", WEAPON_RUNS] for hero in WEAPON_HEROES.values())
+            save = saves / "1" / str(WEAPON_CHAPTER)
+            weapons = self.play_all(["trial", WEAPON_CHAPTER, "--save", save, "--hero", hero, "--power", RECOMMENDED,
+                                     "--runs", WEAPON_RUNS] for hero in WEAPON_HEROES.values())
             self.weapons = dict(zip(WEAPON_HEROES, weapons))
             self.trials = {share: self.try_kept_saves(saves, share) for share in (WEAK, RECOMMENDED, STRONG)}
 

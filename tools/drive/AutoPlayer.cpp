@@ -117,6 +117,9 @@ void AutoPlayer::Act() {
     Answer(dialogs.back());
   } else if (Battle().mIsNeedResume || Battle().CanDrawLine()) {
     Fight();
+  } else if (Battle().mBattleState == BattleState::DRAW) {
+    // A dialog opened while it was drawing, and the line waits for the next touch.
+    mDriver.Tap(kVirtualScreen / 2.f);
   }
   mDriver.Wait(kThinkingSeconds);
 }
