@@ -5,7 +5,6 @@
 #include <random>
 
 #include "engine/platform/Screen.h"
-#include "engine/render/Bitmap.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
@@ -20,6 +19,7 @@ bool IsGuided() { return GuideManager::Instance && GuideManager::Instance->IsGui
 
 /// The tab bar leads everywhere else.
 bool IsAtHome() {
+  if (!ScreenReader::Dialogs().empty()) return false;
   const auto tab = ScreenReader::FindButton("SceneBtn");
   return tab && tab->tapPoint;
 }
@@ -76,8 +76,6 @@ class Monkey {
   /// In actions: how long it stays away from home by choice, and how long it then searches for the way back.
   static constexpr int kLongestTrip = 600;
   static constexpr int kLongestSearch = 1500;
-  static constexpr int kGlimpseWidth = 54;
-  static constexpr int kGlimpseHeight = 96;
 
   int Below(int limit) { return static_cast<int>(mRandom() % limit); }
   size_t Pick(const std::vector<double>& weights) {
@@ -98,8 +96,7 @@ class Monkey {
   }
 
   void LookAround() {
-    // Drawing is slow, so each place is drawn only once.
-    if (++mVisits[Place()] == 1) mDriver.GetGame().Capture(kGlimpseWidth, kGlimpseHeight);
+    ++mVisits[Place()];
     ScreenReader::ReportFaultyTexts();
     mDriver.CheckLog();
     mActionsAway = IsAtHome() ? 0 : mActionsAway + 1;
@@ -110,9 +107,7 @@ class Monkey {
 
   void PressButton() {
     std::map<std::string, std::vector<ScreenReader::VisibleButton>> buttonsByKind;
-    for (const auto& button : ScreenReader::Buttons()) {
-      if (button.tapPoint) buttonsByKind[KindOf(button)].push_back(button);
-    }
+    for (const auto& button : ScreenReader::FrontButtons()) buttonsByKind[KindOf(button)].push_back(button);
     if (buttonsByKind.empty()) return TapAnywhere();
     std::vector<double> weights;
     for (const auto& [kind, buttons] : buttonsByKind) weights.push_back(IsHomesick() ? 1 : 1.0 / (1 + mPresses[kind]));

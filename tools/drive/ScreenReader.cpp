@@ -71,6 +71,20 @@ std::vector<VisibleButton> Buttons() {
   return ButtonsWhere([](const VisibleButton&) { return true; });
 }
 
+std::vector<VisibleButton> FrontButtons() {
+  constexpr int kMostCoveredInARow = 6;
+  std::vector<VisibleButton> buttons;
+  const auto visible = FindVisible<Button>();
+  int covered = 0;
+  for (auto next = visible.rbegin(); next != visible.rend() && covered < kMostCoveredInARow; ++next) {
+    VisibleButton candidate{next->first, next->second};
+    Aim(candidate);
+    covered = candidate.tapPoint ? 0 : covered + 1;
+    if (candidate.tapPoint) buttons.push_back(candidate);
+  }
+  return buttons;
+}
+
 std::optional<VisibleButton> FindButton(const std::string& name, int ordinal) {
   std::vector<VisibleButton> named = ButtonsWhere([&](const VisibleButton& button) { return button.IsCalled(name); });
   if (ordinal <= 0) return named.empty() ? std::nullopt : std::optional(named.back());

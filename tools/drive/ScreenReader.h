@@ -26,6 +26,8 @@ struct VisibleButton {
 /// Both from back to front.
 std::vector<std::string> Texts();
 std::vector<VisibleButton> Buttons();
+/// The uncovered buttons in front. Far quicker than `Buttons`, as it gives up once it is plainly behind a backdrop.
+std::vector<VisibleButton> FrontButtons();
 /// The topmost button of that name or, with an ordinal from 1, that one of the uncovered buttons of that name.
 std::optional<VisibleButton> FindButton(const std::string& name, int ordinal = 0);
 /// The resource paths of the open dialogs, the topmost last.

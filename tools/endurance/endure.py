@@ -24,7 +24,10 @@ SECONDS_PER_BATTLE = 600
 # Two props that every save raises by one, so that a lost save and a torn one both show.
 COUNTERS = ("Drawing5", "Drawing6")
 SAVES_PER_LIFE = 500
-LONGEST_LIFE_SECONDS = 1.5
+# A life is measured in start-ups, so that a slow machine is also killed both before and after the enter button.
+LONGEST_LIFE = 2
+# About how long the disk takes over a save: an aimed kill lands anywhere within it.
+SAVE_SECONDS = 0.002
 
 # The first battles fill the caches of layouts, pictures and glyphs.
 WARM_UP_BATTLES = 5
@@ -70,27 +73,38 @@ def counters_of(dump):
     return {dump["state"]["mProps"].get(prop, 0) for prop in COUNTERS}
 
 
-def live_and_die(options, folder, aim_at_save):
-    """Kills a game that saves over and over. Returns the last count that it reported as saved, or None."""
+def live_and_die(options, folder, seconds, aim_at_save):
+    """Kills a game that saves over and over. Returns the last count that it reported as saved (or None), and whether
+    it was in the middle of a save."""
     save = "".join(f"give {prop} 1\n" for prop in COUNTERS) + "focus off\ndump state\nfocus on\nwait 0.2\n"
     script = folder / "life.txt"
     script.write_text("until button enterGame\n" + save * SAVES_PER_LIFE)
+    old_journal = journal_stamp(folder)
+
+    def is_saving():
+        return journal_stamp(folder) not in (None, old_journal)
+
     with tempfile.TemporaryFile("w+", errors="replace") as output:
         game = subprocess.Popen([options.driver, "--data-dir", folder, script], stdout=output)
-        time.sleep(random.uniform(0, LONGEST_LIFE_SECONDS))
-        while aim_at_save and not is_saving(folder) and game.poll() is None:
+        time.sleep(seconds)
+        while aim_at_save and not is_saving() and game.poll() is None:
             pass
+        time.sleep(random.uniform(0, SAVE_SECONDS))
         if game.poll() is not None:
             sys.exit(f"the game ended by itself, with {game.returncode}")
         game.kill()
         game.wait()
         output.seek(0)
         dumps = json_lines(output.read())
-    return max(counters_of(dumps[-1])) if dumps else None
+    return max(counters_of(dumps[-1])) if dumps else None, is_saving()
 
 
-def is_saving(folder):
-    return (folder / "store.db-journal").exists()
+def journal_stamp(folder):
+    """The store keeps a journal only during a save, but a kill can leave one behind until the next save."""
+    try:
+        return (folder / "store.db-journal").stat().st_mtime_ns
+    except FileNotFoundError:
+        return None
 
 
 def load(options, folder, prelude=""):
@@ -106,10 +120,14 @@ def kills(options):
     during_saves = 0
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
+        launch = time.monotonic()
         loaded = load(options, folder, "reach 3\nfocus off\n")
+        longest_life = LONGEST_LIFE * (time.monotonic() - launch)
         for kill in range(1, options.kills + 1):
-            saved = live_and_die(options, folder, aim_at_save=kill % 2 == 0) or max(loaded)
-            during_saves += is_saving(folder)
+            life = random.uniform(0, longest_life)
+            reported, was_saving = live_and_die(options, folder, life, aim_at_save=kill % 2 == 0)
+            saved = reported or max(loaded)
+            during_saves += was_saving
             loaded = load(options, folder)
             # One more save may have been completed but not yet reported.
             if loaded not in ({saved}, {saved + 1}):
