@@ -12,7 +12,6 @@
 #include "model/api/DailyApi.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "ui/AudioManager.h"
-#include "ui/DialogManager.h"
 
 namespace {
 
@@ -29,8 +28,6 @@ void LayOverSprite(Node& overlay, const SpriteRenderer& sprite) {
   overlay.SetPosition(Camera::Main->WorldToScreen(sprite.GetNode()->Position()));
   overlay.SetSize(sprite.BoundsSize() * kPixelsPerUnit);
 }
-
-int OpenDialogCount() { return DialogManager::Instance->GetNode()->ChildCount(); }
 
 bool HasWhatItNeeds(const GuideItem& step) {
   if (step.mGuideType == GuideType::Draw) return step.mDrawStart && step.mDrawEnd;
@@ -53,7 +50,7 @@ void GuideManager::Describe(Schema<GuideManager>& s) {
 }
 
 void GuideManager::OnLateUpdate() {
-  if (mCurGuide && (IsOrphaned() || IsBuried())) DropStep();
+  if (mCurGuide && IsOrphaned()) DropStep();
   CustomBehaviour::OnUpdate();
 }
 
@@ -142,7 +139,6 @@ void GuideManager::ShowClickStep(const GuideItem& step) {
   if (step.mFinishedCommand != GuideCommand::None) return;
   if (step.mClickGuideContineType == GuideContinueType::ClickMask) {
     AwaitTap(*step.mClickImage, step.mEnablePass);
-    mDialogsAtShow = OpenDialogCount();
   } else {
     AwaitTap(*mOperationMask, false);
     mTapAnywhereHint->SetActive(true);
@@ -170,7 +166,6 @@ void GuideManager::DialogClickEvent() {
 
 void GuideManager::CloseVisuals() {
   mIsShown = false;
-  mDialogsAtShow.reset();
   mOperationMask->SetActive(false);
   mCircleCtrl->SetActive(false);
   mRectCtrl->SetActive(false);
@@ -213,9 +208,6 @@ void GuideManager::RecordProgress(const Static_Guide_t& row) {
 }
 
 bool GuideManager::IsOrphaned() const { return !mCurOwner || (mHadTarget && !mCurGuide->mClickImage); }
-
-// The spotlight lets a tap through to any button that reaches into it, such as a building's name plate.
-bool GuideManager::IsBuried() const { return mDialogsAtShow && OpenDialogCount() > *mDialogsAtShow; }
 
 void GuideManager::DropStep() {
   CloseVisuals();

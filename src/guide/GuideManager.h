@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "guide/GuideTypes.h"
 #include "ui/CustomBehaviour.h"
@@ -34,8 +33,7 @@ class GuideManager : public CustomBehaviour {
 
   /// Whether the step may begin now. A group that the player has outgrown is recorded as finished on the way.
   bool CheckGuide(const GuideItem& step);
-  /// The step is dropped, unrecorded, if `owner` or its target is destroyed before it ends, or if a dialog opens over
-  /// a target that has to be tapped.
+  /// The step is dropped, unrecorded, if `owner` or its target is destroyed before it ends.
   void AddGuide(const GuideItem& step, Object* owner);
   void CurGuideFinished();
   /// Bound to the dialogue panel's button.
@@ -63,7 +61,6 @@ class GuideManager : public CustomBehaviour {
   void CloseVisuals();
   static void RecordProgress(const Static_Guide_t& row);
   bool IsOrphaned() const;
-  bool IsBuried() const;
   void DropStep();
 
   Ref<GuidanceCut> mCircleCtrl;
@@ -82,8 +79,6 @@ class GuideManager : public CustomBehaviour {
   std::shared_ptr<const GuideItem> mCurGuide;
   Ref<Object> mCurOwner;
   Ref<EventTriggerListener> mListener;
-  /// Set while a tap on the target is awaited.
-  std::optional<int> mDialogsAtShow;
   bool mHadTarget = false;
   bool mIsShown = false;
   bool mIsFinishing = false;

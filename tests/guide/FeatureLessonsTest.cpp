@@ -151,10 +151,10 @@ TEST_F(FeatureLessonsTest, WithImpatientTapsOnWhateverCanBeReached) {
   VisitThePlacesThatDoNotCall();
 }
 
-TEST_F(FeatureLessonsTest, ADialogThatOpensOverTheSpotlightPutsTheStepOff) {
+TEST_F(FeatureLessonsTest, AStepThatPointsAtABuildingOutlastsADialogOverIt) {
   Run("reach 6\nunlearn 72\nuntil step PassOpen");
   DialogManager::Instance->CreateDialog(Constant::SignInDialog);
-  Run("wait 1\nexpect no guiding\npress Close\nuntil step PassOpen 3");
+  Run("wait 1\npress Close\nwait 1\nexpect step PassOpen\nexpect no button RoleBtn");
 }
 
 }  // namespace
