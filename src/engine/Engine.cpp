@@ -72,16 +72,23 @@ void Engine::TearDown() {
 void Engine::Run() {
   using Time = std::chrono::steady_clock;
   constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
+  // Without focus the game stands still, so it only has to notice the focus coming back and repair its window.
+  constexpr auto kUnfocusedFrame = std::chrono::milliseconds(100);
+  constexpr auto kUnfocusedRedraw = std::chrono::seconds(10);
   Time::time_point previous = Time::now();
+  Time::time_point drawn = previous;
   Time::time_point due = previous;
   while (!mHasQuit) {
     const Time::time_point now = Time::now();
     mWindow->PumpEvents();
     Step(std::chrono::duration<float>(now - previous).count());
-    Present();
+    if (mHasFocus || now - drawn >= kUnfocusedRedraw) {
+      Present();
+      drawn = now;
+    }
     previous = now;
     // Vertical sync may be missing or faster than the game wants. A late frame is not made up for.
-    due = std::max(due + kFrame, Time::now());
+    due = std::max(due + (mHasFocus ? kFrame : kUnfocusedFrame), Time::now());
     std::this_thread::sleep_until(due);
   }
 }
@@ -93,8 +100,10 @@ void Engine::Step(float elapsed) {
   Input::BeginFrame([this](const InputEvent& event) { HandleEvent(event); });
   // A headless run is far faster than real time, and would otherwise outrun the network.
   Web::Poll(mHeadless ? elapsed : 0);
-  PointerEvents::Update(
-      {.position = Input::Position(), .held = Input::IsHeld(), .wheel = Input::Wheel(), .pressed = Input::WasPressed()});
+  PointerEvents::Update({.position = Input::Position(),
+                         .held = Input::IsHeld(),
+                         .wheel = Input::Wheel(),
+                         .pressed = Input::WasPressed()});
   World::RunStarts();
   World::RunFixedSteps();
   World::RunUpdates();

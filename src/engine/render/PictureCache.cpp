@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/scene/Scenes.h"
+
 namespace {
 
-/// Just short of a power of two, whose rows would compete for the same lines of the processor's cache.
-constexpr int kSharedSide = 4080;
+/// Not a power of two, whose rows would compete for the same lines of the processor's cache.
+constexpr int kSharedSide = 2800;
 constexpr int kLargestSharedSide = 1200;
 constexpr int kLargestSharedArea = 600 * 600;
 constexpr size_t kMostSeparateTextures = 48;
@@ -28,7 +30,8 @@ PictureCache::PictureCache() : mShared(kSharedSide, kSharedSide), mGeneration(Ne
 
 void PictureCache::BeginFrame() {
   std::erase_if(mSurfaces, [](const SurfaceTexture& entry) { return entry.surface.expired(); });
-  if (!mIsCrowded) return;
+  if (!mIsCrowded && mScene == Scenes::ActiveName()) return;
+  mScene = Scenes::ActiveName();
   mShelves.clear();
   mSeparate.clear();
   mGeneration = NextGeneration();

@@ -45,5 +45,7 @@ class PictureCache {
   std::vector<std::unique_ptr<Texture>> mSeparate;
   std::vector<SurfaceTexture> mSurfaces;
   uint32_t mGeneration;
+  /// Each scene starts with an empty cache.
+  std::string mScene;
   bool mIsCrowded = false;
 };

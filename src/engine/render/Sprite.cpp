@@ -7,6 +7,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ class AtlasPage {
     if (!mBitmap) throw std::runtime_error("cannot read the picture " + mFile.string());
     return mBitmap->Cropped(area);
   }
+
+  void Release() { mBitmap.reset(); }
 
  private:
   std::filesystem::path mFile;
@@ -35,6 +38,15 @@ class AtlasIndex {
     if (mRoots != Resources::Roots()) Load();
     const auto found = mSprites.find(name);
     return found == mSprites.end() ? nullptr : found->second;
+  }
+
+  /// Decoded pages are kept for one scene, as the next one shows other pictures.
+  Bitmap Cut(AtlasPage& page, PixelArea area) {
+    if (mScene != Scenes::ActiveName()) {
+      for (const auto& [file, decoded] : mPages) decoded->Release();
+      mScene = Scenes::ActiveName();
+    }
+    return page.Cut(area);
   }
 
  private:
@@ -67,11 +79,12 @@ class AtlasIndex {
     sprite->resolution = area.width / sprite->size.x;
     sprite->pivot = {number(kPivotX), number(kPivotY)};
     sprite->slices = {number(kLeft), number(kBottom), number(kRight), number(kTop)};
-    sprite->pixels = [page, area] { return page->Cut(area); };
+    sprite->pixels = [page, area] { return Instance->Cut(*page, area); };
     mSprites.emplace(sprite->name, sprite);
   }
 
   std::vector<std::filesystem::path> mRoots;
+  std::string mScene;
   std::map<std::string, std::shared_ptr<AtlasPage>> mPages;
   std::map<std::string, SpritePtr, std::less<>> mSprites;
 };
