@@ -46,6 +46,7 @@ void Batch::Flush() {
     mTexture->Bind(Shader::kPictureUnit);
     BindVertices();
     glDrawElements(GL_TRIANGLES, Count(mIndices), GL_UNSIGNED_INT, mIndices.data());
+    glFlush();  // A software renderer fills these triangles on other cores while the next ones are made.
     ++drawCalls;
   }
   mVertices.clear();
