@@ -9,10 +9,10 @@ namespace bake {
 namespace {
 
 /// Change this whenever the same pictures would bake differently, so that cached pages are not reused.
-constexpr const char* kFormatVersion = "atlas 2";
+constexpr const char* kFormatVersion = "atlas 3";
 constexpr const char* kIndexFile = "index";
 /// Pages are decoded whole when one of their pictures is first shown, so they are kept small.
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 384;
 
 constexpr int kContactSheetWidth = 1600;
 constexpr int kContactGap = 12;
