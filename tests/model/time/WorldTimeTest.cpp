@@ -1,4 +1,5 @@
 #include <netinet/in.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,7 +69,10 @@ class Chronyd {
     std::ofstream(file) << fmt::format(
         "port {}\nbindaddress 127.0.0.1\nallow 127.0.0.1\nlocal stratum 8\ncmdport 0\nbindcmdaddress /\npidfile {}\n",
         server.port, (folder / "chrony.pid").string());
-    const char* arguments[] = {"chronyd", "-x", "-d", "-U", "-f", file.c_str(), nullptr};
+    // It stays the user who runs the tests: a machine that has only unpacked the server lacks the server's own user.
+    const passwd* user = getpwuid(geteuid());
+    const std::string userName = user ? user->pw_name : "root";
+    const char* arguments[] = {"chronyd", "-x", "-d", "-U", "-u", userName.c_str(), "-f", file.c_str(), nullptr};
     if (posix_spawnp(&mProcess, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
       throw std::runtime_error("chronyd is not on the PATH");
     }
