@@ -73,6 +73,21 @@ TEST_F(CombatContextTest, TheNearestIsFoundByItsBorderAlongXAlone) {
   EXPECT_THAT(mContext->mEnemyTeamList, ElementsAre(right, far));
 }
 
+TEST_F(CombatContextTest, ANeutralUnitIsInNoTeamButItsLeavingCounts) {
+  UnitEntity* hero = Hero();
+  UnitEntity* enemy = Enemy(5);
+  UnitEntity* neutral = Start(PlaceView(NeutralTeam, {1, 0, 0}));
+  EXPECT_EQ(mContext->FindFirstEnemyUnit(SelfTeam), enemy);
+  EXPECT_EQ(mContext->FindFirstEnemyUnit(NeutralTeam), hero);
+  EXPECT_EQ(mContext->FindNearUnit(enemy, NeutralTeam, {1, 3.5f}), nullptr);
+  EXPECT_EQ(mContext->FindNearUnit(enemy, NeutralTeam, Range::Max()), enemy);
+  EXPECT_THAT(mContext->GetUnitsByCircleRange({}, 0, 9, SelfTeam | EnemyTeam | NeutralTeam), ElementsAre(hero, enemy));
+  mContext->OnUnitDead.Listen(mContext, [&](UnitEntity* unit) { Note(unit == neutral ? "neutral" : "other"); });
+  neutral->mIsDead = true;
+  Pass();
+  EXPECT_THAT(mDiary, ElementsAre("neutral@1"));
+}
+
 TEST_F(CombatContextTest, AreasHitEachUnitOnce) {
   UnitEntity* hero = Hero();
   UnitEntity* above = Enemy(0, 4);
@@ -118,6 +133,10 @@ TEST_F(CombatContextTest, FindersFallBackWhenTheirUnitIsGone) {
   behind.mPositionFinderType = PositionFinderType::UnitPosition;
   behind.mUnitFinder = facing.mUnitFinder;
   behind.mOffsetPositionFinder.SetEnable(true);
+  // Switching it on again keeps the direction that was authored for it.
+  const std::shared_ptr<DirectionFinder> authored = behind.mOffsetPositionFinder.mOffsetDirectionFinder;
+  behind.mOffsetPositionFinder.SetEnable(true);
+  ASSERT_EQ(behind.mOffsetPositionFinder.mOffsetDirectionFinder, authored);
   behind.mOffsetPositionFinder.mOffsetLength = 3;
   EXPECT_EQ(run.GetDirection(hero, &facing), 100);
   EXPECT_EQ(GameFunction::GetDirectionRotation(&facing, hero, enemy, {}), 100);

@@ -119,9 +119,7 @@ struct Retort : BuffExpandAbilityConfigBase {
     }
   };
 
-  Class<BuffExpandAbilityEntity> ExcutionType() const override {
-    return Class<BuffExpandAbilityEntity>::Of<Extension>();
-  }
+  BuffAttribute Attribute() const override { return {"回敬", 1, Class<BuffExpandAbilityEntity>::Of<Extension>()}; }
 
   EventData list;
 };

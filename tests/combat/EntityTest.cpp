@@ -28,6 +28,9 @@ TEST_F(CombatEntityTest, TimersFireOnTheirPassAndDropTheExcess) {
   entity->RemoveScheduler(endless);
   Pass(10);
   EXPECT_THAT(mDiary, ElementsAre("once@1", "thrice@2", "true@3", "thrice@4", "endless@5", "thrice@6", "endless@10"));
+  // Ids go on growing under a new root.
+  mContext->ResetBattle();
+  EXPECT_EQ(Entity::Create<Entity>()->StartSchedulerOnce({}, 0), 6);
 }
 
 TEST_F(CombatEntityTest, ARemovedTimerIsStillVisitedButNoneOfADisposedEntity) {
@@ -94,6 +97,23 @@ TEST_F(CombatEntityTest, ChildrenGoLastToFirstOnceEachEvenWhenTheyTakeOthersAlon
   EXPECT_FALSE(handle);
   EXPECT_EQ(loose->Parent(), Entity::Master());
   EXPECT_THAT(Entity::Master()->Children(), IsEmpty());
+}
+
+struct Mover : Entity {
+  void OnSetParent(Entity* parent) override { parents.push_back(parent); }
+
+  std::vector<Entity*> parents;
+};
+
+TEST_F(CombatEntityTest, AMovedEntityPassesThroughTheRoot) {
+  auto* from = Entity::Create<Entity>();
+  auto* to = Entity::Create<Entity>();
+  auto* mover = from->CreateChild<Mover>();
+  mover->SetParent(to);
+  EXPECT_THAT(mover->parents, ElementsAre(from, Entity::Master(), to));
+  EXPECT_THAT(from->Children(), IsEmpty());
+  EXPECT_THAT(to->Children(), ElementsAre(mover));
+  EXPECT_EQ(mover->GetParent<Mover>(), nullptr);
 }
 
 TEST_F(CombatEntityTest, ComponentsAreFoundByTheirBaseButAddedAndRemovedByTheirClass) {

@@ -1,3 +1,4 @@
+#include "combat/abilities/SkillAbilityEntity.h"
 #include "combat/ai/AIComponent.h"
 #include "combat/units/MotionComponent.h"
 #include "combat/units/UnitViewComponent.h"
@@ -138,6 +139,65 @@ TEST_F(CombatUnitTest, TheModelGivesSizeTimesAndStates) {
   EXPECT_EQ(animator.CurrentState(), "Attack");
   Pass();
   EXPECT_EQ(animator.CurrentState(), "Dead");
+}
+
+/// Notes the team of its unit when the battle starts for it.
+struct StartingView : GameUnitView {
+  void OnGameStart() override { starts->push_back(EnumName(mUnitEntity->mGroupType)); }
+
+  std::vector<std::string>* starts = nullptr;
+};
+
+TEST_F(CombatUnitTest, AViewHearsOfTheStartOnceWhenItComesOrWhenTheBattleStarts) {
+  std::vector<std::string> starts;
+  const auto place = [&](GroupType group) {
+    auto* view = Node::Create("Unit")->AddComponent<StartingView>();
+    view->mGroupType = group;
+    view->mUnitData = std::make_shared<UnitDataObject>();
+    view->starts = &starts;
+    World::RunStarts();
+  };
+  mContext->RevertBattle();
+  place(EnemyTeam);
+  place(SelfTeam);
+  EXPECT_THAT(starts, IsEmpty());
+  mContext->StartBattle();
+  place(NeutralTeam);
+  mContext->StartBattle();
+  EXPECT_THAT(starts, ElementsAre("SelfTeam", "EnemyTeam", "NeutralTeam"));
+}
+
+TEST_F(CombatUnitTest, SkillsStartOnTheirAwakeCoolDownAndTheEarliestOfAnIdIsFound) {
+  const auto data = std::make_shared<UnitDataObject>();
+  for (const float coolDown : {3.f, 1.f}) {
+    data->SkillList.push_back(std::make_shared<SkillDataObject>());
+    data->SkillList.back()->Id = "slash";
+    data->SkillList.back()->AwakeColdTime = coolDown;
+    data->SkillList.back()->ColdTime = 10;
+  }
+  const UnitEntity* unit = Start(PlaceView(SelfTeam, {}, data));
+  ASSERT_EQ(unit->GetSkillAbility("slash"), unit->mSkillList.front());
+  EXPECT_EQ(unit->GetSkillAbility("slash")->mCooldownTime, 3);
+  EXPECT_EQ(unit->GetSkillAbility("Slash"), nullptr);
+  Pass(kPassesPerSecond);
+  EXPECT_EQ(unit->GetSkillAbility("slash")->mCooldownTime, 2);
+}
+
+TEST_F(CombatUnitTest, ANewMovementEndsTheOneUnderWay) {
+  MotionComponent& motion = *Hero()->mMotionComponent;
+  const Ref<ExecutionEntity> first = Entity::Create<ExecutionEntity>();
+  const Ref<ExecutionEntity> second = Entity::Create<ExecutionEntity>();
+  first->BeginExecute();
+  second->BeginExecute();
+  motion.ApplyMove(first);
+  motion.ApplyMove(first);
+  EXPECT_EQ(CountLogged("正在执行其他移动操作"), 0);
+  motion.ApplyMove(second);
+  EXPECT_EQ(CountLogged("正在执行其他移动操作"), 1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(motion.mCurMoveExecution, second);
+  motion.StopMove();
+  EXPECT_FALSE(second);
 }
 
 TEST_F(CombatUnitTest, AViewWithoutModelOrAgentIgnoresWhatNeedsThem) {

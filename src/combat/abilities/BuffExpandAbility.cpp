@@ -10,7 +10,7 @@ void BuffExpandAbilityConfigBase::Describe(Schema<BuffExpandAbilityConfigBase>& 
 
 BuffExpandAbilityEntity* BuffExpandAbilityConfigBase::CreateExecution(UnitEntity* executor,
                                                                       BuffAbilityEntity* buff) const {
-  BuffExpandAbilityEntity* extension = Entity::CreateWithParent(ExcutionType(), executor, this);
+  BuffExpandAbilityEntity* extension = Entity::CreateWithParent(Attribute().ExcutionType, executor, this);
   extension->mBuffAbility = buff;
   return extension;
 }

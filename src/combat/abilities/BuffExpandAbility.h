@@ -7,12 +7,19 @@ namespace Vy::Combat {
 class BuffExpandAbilityEntity;
 struct EventData;
 
+/// An extension class's label for authors, its place among the others, and the entity that does its work.
+struct BuffAttribute {
+  std::string_view Type;
+  int Order = 0;
+  Class<BuffExpandAbilityEntity> ExcutionType;
+};
+
 /// The settings of an extension: code of its own that a buff brings along. The framework defines none.
 struct BuffExpandAbilityConfigBase {
   static void Describe(Schema<BuffExpandAbilityConfigBase>& s);
   virtual ~BuffExpandAbilityConfigBase() = default;
 
-  virtual Class<BuffExpandAbilityEntity> ExcutionType() const = 0;
+  virtual BuffAttribute Attribute() const = 0;
   /// The extension, as a child of `executor` and not yet activated.
   BuffExpandAbilityEntity* CreateExecution(UnitEntity* executor, BuffAbilityEntity* buff) const;
 

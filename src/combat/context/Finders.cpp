@@ -26,7 +26,7 @@ void OffsetPositionFinder::Describe(Schema<OffsetPositionFinder>& s) {
 }
 
 void OffsetPositionFinder::SetEnable(bool enable) {
-  Enable = enable;
+  if (std::exchange(Enable, enable) == enable) return;
   mOffsetDirectionFinder = std::make_shared<DirectionFinder>(mReason);
 }
 

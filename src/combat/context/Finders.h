@@ -33,7 +33,7 @@ struct OffsetPositionFinder : ExcutionReason {
   using ExcutionReason::ExcutionReason;
   static void Describe(Schema<OffsetPositionFinder>& s);
 
-  /// Switches it and starts its direction afresh.
+  /// Switches it; a change of the switch starts its direction afresh.
   void SetEnable(bool enable);
 
   bool Enable = false;

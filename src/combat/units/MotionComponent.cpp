@@ -8,7 +8,7 @@
 namespace Vy::Combat {
 
 bool MotionComponent::ApplyMove(ExecutionEntity* execution) {
-  if (mCurMoveExecution) {
+  if (mCurMoveExecution && mCurMoveExecution != execution) {
     Log::Warning("正在执行其他移动操作");
     mCurMoveExecution->EndExecute();
   }

@@ -9,7 +9,7 @@ namespace Vy::Combat {
 /// Moves a unit, and sees to it that only one execution does so at a time.
 class MotionComponent : public UnitComponent {
  public:
-  /// Ends, with a warning, a movement that is still under way.
+  /// Ends, with a warning, another movement that is still under way.
   bool ApplyMove(ExecutionEntity* execution);
   void UnApplyMove() { mCurMoveExecution = nullptr; }
   void StopMove();
