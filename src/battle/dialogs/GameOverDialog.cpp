@@ -7,6 +7,7 @@
 #include "data/DataConstant.h"
 #include "data/rules/AdvertRules.h"
 #include "data/rules/ContentRules.h"
+#include "data/tables/ChapterTables.h"
 #include "data/tables/HeroTables.h"
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
@@ -83,7 +84,8 @@ void GameOverDialog::SettleChapter() {
   Analytics().LevelFinished(chapter, mIsWin, waves);
 
   if (chapter == BattleManager::kTutorialChapter) {
-    Analytics().Level(chapter, waves, ToInt(seconds), UserModel::Instance->OnWarRoleInfo()->ID, run.CurFightPower);
+    if (StaticChapter::GetChapter(chapter))
+      Analytics().Level(chapter, waves, ToInt(seconds), UserModel::Instance->OnWarRoleInfo()->ID, run.CurFightPower);
   } else {
     ApiHelper::ExitGameLevel(waves, ToInt(seconds));
     run.PassLevel = mIsWin && UserModel::Instance->mChapterId == chapter + 1;

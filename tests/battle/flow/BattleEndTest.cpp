@@ -3,6 +3,7 @@
 #include "battle/scene/BattleCamera.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "engine/motion/Skeleton.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "skills/build/RunBuild.h"
 #include "tests/support/FightTest.h"
@@ -70,6 +71,32 @@ TEST_F(BattleEndTest, TheOneReviveWaitsForATouchAndIsSpentEvenAcrossAResume) {
   AwaitWave(1);
   Fall(Constant::GameOverDialog);
   EXPECT_FALSE(IsOpen(Constant::BattleFailDialog));
+}
+
+TEST_F(BattleEndTest, EachTurnOfABattleIsReportedWithItsChapterWaveAndTime) {
+  Fight(2);
+  Settings::Set("analytics_file", "events.jsonl");
+  Press("Pause");
+  Await(Constant::BattlePauseDialog);
+  Run("expect events brisko_game_battlemap:battleresult=1");
+  Run("press Resume\nwait 0.6\nexpect events brisko_game_battlemap:battleresult=2");
+  Run("expect events brisko_game_battlemap:submapid=1");
+
+  SweepToWave(2);
+  Run("expect events custom_event_battle_wave:waveId=2002");
+  Fall(Constant::BattleFailDialog);
+  Run("expect events brisko_game_button_show:ad_position=battlerevive_show_vurn");
+  WatchAdvert("Rebirth");
+  Run("expect events brisko_game_battlemap:battleresult=5 brisko_game_show_end:result=成功");
+  Tap({540, 900});
+
+  Fall(Constant::GameOverDialog);
+  const std::string seconds = std::to_string(ToInt(Result().Get<float>("BattleTime")));
+  Run("expect events level_fail:wave=1 custom_event_level:levelid=2 brisko_game_battlemap:battleresult=4 "
+      "brisko_game_button_show:ad_position=battledouble_show_vurn");
+  Run("expect events custom_event_level:time=" + seconds + " brisko_game_battlemap:costtime=" + seconds +
+      " brisko_game_button_show");
+  Run("expect events brisko_game_battlemap:passed=False brisko_game_button_show");
 }
 
 TEST_F(BattleEndTest, AReviveLetsAFallenBossFinishItsSequence) {
