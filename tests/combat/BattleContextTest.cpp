@@ -135,6 +135,18 @@ TEST_F(CombatContextTest, FindersFallBackWhenTheirUnitIsGone) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("UnitFinder"), HasSubstr("DirectionFinder")));
 }
 
+TEST_F(CombatContextTest, AnInputDirectionOnTheExecutorIsItsOwnFacing) {
+  UnitEntity* hero = Hero(1);
+  hero->SetRotation(30);
+  DirectionFinder input(ActionExcutionReason::SkillRelease);
+  input.mAngelOffset = 5;
+  const std::pair<Vec3, float> cases[] = {{{1, 0, 0}, 35}, {{1, 4, 0}, 5}, {{-1, 0, 0}, 95}};
+  for (const auto& [point, expected] : cases) {
+    const ExecData run{.mInputPoint = point};
+    EXPECT_FLOAT_EQ(run.GetDirection(hero, &input), expected) << point.x << " " << point.y;
+  }
+}
+
 /// Writes down what it is asked to show.
 class Teller : public ShowBattleInfo {
  public:

@@ -10,7 +10,10 @@ struct Action_WaitTime;
 /// Carries out one action. As it stands, it does nothing and ends on its first pass.
 class ActionExecutionEntity : public ExecutionEntity {
  public:
-  void Awake(const std::any& initData) override { mData = InitDataAs<ExecutionIncomingData>(initData); }
+  void Awake(const std::any& initData) override {
+    ExecutionEntity::Awake(initData);
+    mData = InitDataAs<ExecutionIncomingData>(initData);
+  }
 
   /// For the player's input while the action runs.
   virtual void InputAttack() {}

@@ -34,6 +34,7 @@ BehaviorAttribute BehaviorNormal::Attribute() const {
 }
 
 void BehaviorExecutionEntity::Awake(const std::any& initData) {
+  ExecutionEntity::Awake(initData);
   mExecutionIncomingData = InitDataAs<ExecutionIncomingData>(initData);
   mBehaviorBase = dynamic_cast<const BehaviorBase*>(mExecutionIncomingData.mIncomingData.get());
   mExecData = mExecutionIncomingData.mExecData;

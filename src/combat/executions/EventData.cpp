@@ -26,6 +26,7 @@ void EventData::Describe(Schema<EventData>& s) {
   s.Field("ExecInterval", &EventData::ExecInterval);
   s.Field("EventTriggerType", &EventData::EventTriggerType);
   s.Field("ActionList", &EventData::ActionList);
+  s.Field("ActionTypeName", &EventData::ActionTypeName);
 }
 
 std::vector<std::string> EventData::ActionTypeSelect() {

@@ -16,6 +16,7 @@ SkillExecution* SkillExecution::CreateFor(Class<SkillExecution> type, UnitEntity
 }
 
 void SkillExecution::Awake(const std::any& initData) {
+  ExecutionEntity::Awake(initData);
   mSkillAbility = std::any_cast<SkillAbilityEntity*>(initData);
   Log::Debug("创建技能执行器:{}", SkillData().Name);
 }
