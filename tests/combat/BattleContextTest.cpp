@@ -154,14 +154,77 @@ TEST_F(CombatContextTest, FindersFallBackWhenTheirUnitIsGone) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("UnitFinder"), HasSubstr("DirectionFinder")));
 }
 
+TEST_F(CombatContextTest, AnInputDirectionOnTheExecutorIsItsOwnFacing) {
+  UnitEntity* hero = Hero(1);
+  hero->SetRotation(30);
+  DirectionFinder input(ActionExcutionReason::SkillRelease);
+  input.mAngelOffset = 5;
+  const std::pair<Vec3, float> cases[] = {{{1, 0, 0}, 35}, {{1, 4, 0}, 5}, {{-1, 0, 0}, 95}};
+  for (const auto& [point, expected] : cases) {
+    const ExecData run{.mInputPoint = point};
+    EXPECT_FLOAT_EQ(run.GetDirection(hero, &input), expected) << point.x << " " << point.y;
+  }
+}
+
+/// Writes down what it is asked to show.
+class Teller : public ShowBattleInfo {
+ public:
+  std::vector<std::string> mTold;
+
+ private:
+  void _showDamage(UnitEntity*, int damage, bool isCrit) override {
+    mTold.push_back(fmt::format("{}{}", damage, isCrit ? "!" : ""));
+  }
+  void _showMiss(UnitEntity*) override { mTold.emplace_back("miss"); }
+  void _showSkillName(UnitEntity*, const SkillDataObject& skill) override { mTold.push_back(skill.Name); }
+};
+
+TEST_F(CombatContextTest, TheDisplayHooksReachOnlyTheLiveInstance) {
+  UnitEntity* hero = Hero();
+  SkillDataObject skill;
+  skill.Name = "slash";
+  const auto tellAll = [&] {
+    ShowBattleInfo::ShowDamage(hero, 12, true);
+    ShowBattleInfo::ShowMiss(hero);
+    ShowBattleInfo::ShowSkillName(hero, skill);
+  };
+  tellAll();
+
+  const Ref<Teller> first = Node::Create("First")->AddComponent<Teller>();
+  tellAll();
+  first->mIsShowSkillName = true;
+  tellAll();
+  EXPECT_THAT(first->mTold, ElementsAre("12!", "miss", "12!", "miss", "slash"));
+
+  const Ref<Teller> second = Node::Create("Second")->AddComponent<Teller>();
+  tellAll();
+  EXPECT_THAT(second->mTold, ElementsAre("12!", "miss"));
+  first->GetNode()->Destroy();
+  Step();
+  tellAll();
+  EXPECT_THAT(second->mTold, ElementsAre("12!", "miss"));
+}
+
 TEST_F(CombatContextTest, ASectorMarkerIsCutToItsOpeningAndGoesAgain) {
   auto* info = Node::Create("Info")->AddComponent<ShowBattleInfo>();
   info->mShowTemplate = Node::Create("Marker", &World::Shelf());
   DamageRangeConfig area;
+  area.mMaxRange = 3;
+  info->_showDamageRange({}, 0, area, 0);
+  EXPECT_EQ(mContext->GetNode()->ChildCount(), 0);
+  area.mDamageRangeType = DamageRangeType::Circle;
+  info->_showDamageRange({1, 2, 0}, 0, area, 1);
+  const Ref<Node> circle = mContext->GetNode()->FindChild("Marker");
+  EXPECT_EQ(circle->Scale(), Vec3(3));
+  EXPECT_EQ(circle->Position(), Vec3(1, 2, 0));
+
   area.mDamageRangeType = DamageRangeType::Sector;
   area.mAngel = 90;
   info->_showDamageRange({}, 0, area, 0);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SpriteRenderer")));
+  EXPECT_EQ(mContext->GetNode()->ChildCount(), 1);
+  Pass(kPassesPerSecond);
+  EXPECT_FALSE(circle);
 
   info->mShowTemplate->AddComponent<SpriteRenderer>();
   info->_showDamageRange({}, 0, area, 0);

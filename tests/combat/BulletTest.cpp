@@ -3,6 +3,7 @@
 #include "combat/effects/ColliderBase.h"
 #include "combat/effects/CollisionListener.h"
 #include "combat/effects/EffectEntity.h"
+#include "engine/motion/Animator.h"
 #include "tests/combat/CombatFixture.h"
 
 namespace Vy::Combat {
@@ -147,6 +148,35 @@ TEST_F(CombatBulletTest, EffectsAreMirroredByTheirCreatorsTeam) {
     EXPECT_EQ(effect->mEffectObj->GetNode()->Scale(), Vec3(width, 1.5f, 1.5f));
   }
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no creator")));
+}
+
+TEST_F(CombatBulletTest, ABulletIsBuiltAtItsScaleWhereItStarts) {
+  BulletConfig config;
+  config.mBulletRes = Sensor<BulletCollider>();
+  for (const auto& [scale, expected] : {std::pair{0.f, 1.f}, {-1.f, 1.f}, {2.f, 2.f}}) {
+    config.mScale = scale;
+    auto* bullet = Entity::Create<BulletEntity>();
+    bullet->InitBullet(config, {1, 2, 0}, Hero(), nullptr, {5, 2, 0}, EnemyTeam, 0);
+    const Node* node = bullet->mBulletObj->GetNode();
+    EXPECT_EQ(node->Scale(), Vec3(expected)) << scale;
+    EXPECT_EQ(node->Position(), Vec3(1, 2, 0));
+    EXPECT_EQ(node->Parent(), mContext->GetNode());
+  }
+}
+
+TEST_F(CombatBulletTest, AnEffectLiesFlatAndPlaysAtTheBattlesSpeedOfItsSpawn) {
+  Node* flat = Sensor<EffectNormal>();
+  flat->GetComponent<EffectNormal>()->mIs2D = true;
+  Node::Create("Clip", flat)->AddComponent<Animator>();
+  EffectConfig config;
+  config.EffectRes = flat;
+  mContext->mTimeScale = 0.5f;
+  auto* effect = Entity::Create<EffectEntity>();
+  effect->InitEffect(config, nullptr, nullptr, {});
+  mContext->mTimeScale = 1;
+  const Node* node = effect->mEffectObj->GetNode();
+  EXPECT_EQ(node->Rotation().x, 90);
+  EXPECT_EQ(node->GetComponentInChildren<Animator>()->speed, 0.5f);
 }
 
 TEST_F(CombatBulletTest, BrokenTemplatesAreLoggedAndLeaveNothing) {

@@ -1,9 +1,12 @@
 #include "combat/abilities/SkillAbilityEntity.h"
+#include "combat/context/GameFunction.h"
+#include "combat/effects/EffectEntity.h"
 #include "combat/executions/Behaviors.h"
 #include "combat/executions/EventExecution.h"
 #include "combat/executions/SkillExecution.h"
 #include "combat/units/BehaviorComponent.h"
 #include "combat/units/MotionComponent.h"
+#include "combat/units/UnitViewComponent.h"
 #include "skills/templates/SkillTemplates.h"
 #include "tests/combat/CombatFixture.h"
 
@@ -22,6 +25,41 @@ struct Drift : ActionBase {
   ActionAttribute Attribute() const override {
     return {"drift", ActionType::MoveByDirection, Class<ActionExecutionEntity>::Of<Execution>()};
   }
+};
+
+/// Notes the name of the unit that carries it out.
+struct Who : ActionBase {
+  class Execution : public ActionExecutionEntity {
+    void Executing() override {
+      mData.As<Who>().note(mExecutor ? mExecutor->Name : "nobody");
+      EndExecute();
+    }
+  };
+
+  Who(BehaviorSelectUnitType which, std::function<void(std::string)> noting)
+      : ActionBase(ActionExcutionReason::Behavior), note(std::move(noting)) {
+    mExcutorUnit->mBehaviorSelectUnitType = which;
+  }
+  ActionAttribute Attribute() const override {
+    return {"who", ActionType::Attack, Class<ActionExecutionEntity>::Of<Execution>()};
+  }
+
+  std::function<void(std::string)> note;
+};
+
+/// A release that asks twice to end after its after-release wait, which lasts two passes of 1/64 s.
+class Lingering : public SkillExecution {
+  void SkillExecuting() override {
+    EndExecuteWithSkillAfter();
+    EndExecuteWithSkillAfter();
+  }
+  Task WaitSkillAfter() override {
+    ++mAfterWaits;
+    return WaitAsync(2.f / 64);
+  }
+
+ public:
+  int mAfterWaits = 0;
 };
 
 class CombatExecutionTest : public CombatFixture {
@@ -195,6 +233,76 @@ TEST_F(CombatExecutionTest, OneMovementRunsAtATimeAndNoneWithoutItsUnit) {
   NoteResult(drift->CreateExecution(RunOf(nullptr))->BeginExecute());
   EXPECT_THAT(mDiary, ElementsAre("false@0", "false@15", "false@15"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no unit"), HasSubstr("no unit")));
+}
+
+TEST_F(CombatExecutionTest, EachActionOfABehaviourPicksItsUnitFromTheRun) {
+  UnitEntity* hero = Hero();
+  hero->Name = "hero";
+  UnitEntity* enemy = Enemy(3);
+  enemy->Name = "enemy";
+  const auto note = [this](const std::string& name) { Note(name); };
+  const auto both = std::make_shared<BehaviorNormal>();
+  both->mEventData.ActionList = {std::make_shared<Who>(BehaviorSelectUnitType::ExcutorUnit, note), Delay(1),
+                                 std::make_shared<Who>(BehaviorSelectUnitType::TargetUnit, note)};
+  const auto alone = std::make_shared<BehaviorNormal>();
+  alone->mEventData.ActionList = {std::make_shared<Who>(BehaviorSelectUnitType::TargetUnit, note)};
+  const auto run = std::make_shared<ExecData>(ExecData{.mBehaviorExcutorUnit = hero, .mBehaviorInputUnit = enemy});
+  NoteResult(both->CreateExecution(run)->BeginExecute());
+  NoteResult(alone->CreateExecution(RunOf(enemy))->BeginExecute());
+  Pass(6);
+  EXPECT_THAT(mDiary, ElementsAre("nobody@2", "false@2", "hero@3", "enemy@4", "false@4"));
+}
+
+TEST_F(CombatExecutionTest, AReleaseEndsAfterItsLastWaitOnceOnly) {
+  SkillAbilityEntity* skill = Teach(Hero(), {});
+  auto* release = SkillExecution::CreateFor(Class<SkillExecution>::Of<Lingering>(), skill->OwnerUnit(), skill);
+  const Ref<Lingering> lingering = dynamic_cast<Lingering*>(release);
+  release->EndExecuteWithSkillAfter();
+  EXPECT_EQ(lingering->mAfterWaits, 0);
+  NoteResult(release->BeginExecute());
+  Pass(2);
+  EXPECT_EQ(lingering->mAfterWaits, 1);
+  Pass(2);
+  EXPECT_THAT(mDiary, ElementsAre("false@3"));
+  EXPECT_FALSE(lingering);
+}
+
+TEST_F(CombatExecutionTest, AReleaseEffectGoesWithItsUnitOnlyWhenItHangsOnIt) {
+  for (const bool isAttached : {true, false}) {
+    SCOPED_TRACE(isAttached);
+    UnitEntity* unit = Hero(2);
+    SkillAbilityEntity* skill = Teach(unit, {WaitFor(50)});
+    EffectConfig& effect = skill->mSkillData->mSkillReleaseEffect;
+    effect.Enable = true;
+    effect.EffectRes = Node::Create("Glow", &World::Shelf());
+    effect.EffectRes->AddComponent<EffectNormal>();
+    effect.IsAttachUnit = isAttached;
+    effect.AutoDestoryTime = 1;
+    skill->CreateExecution()->BeginExecute();
+    Pass();
+    const Ref<EffectEntity> shown =
+        static_cast<EffectEntity*>(Entity::Master()->Entities[typeid(EffectEntity)].back().get());
+    const Ref<Node> glow = shown->mEffectObj->GetNode();
+    EXPECT_EQ(glow->Parent(),
+              isAttached ? unit->mUnitViewComponent->GetPointObject(ViewPointType::Root) : mContext->GetNode());
+    EXPECT_EQ(glow->Position().x, isAttached ? 2 : GameFunction::ConvertLogicToViewPosition(unit->Position()).x);
+    Entity::Destroy(unit);
+    Pass();
+    EXPECT_EQ(!shown, isAttached);
+    Pass(kPassesPerSecond);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(glow);
+  }
+}
+
+TEST_F(CombatExecutionTest, ExecutionsGivenAnotherRecordEndAtOnce) {
+  const auto wrong = std::make_shared<CallAction>([] {});
+  const ExecutionIncomingData incoming{wrong, RunOf(Hero())};
+  NoteResult(Entity::Create<ActionExecution_WaitTime>(incoming)->BeginExecute());
+  NoteResult(Entity::Create<BehaviorNormalExecution>(incoming)->BeginExecute());
+  Pass();
+  EXPECT_THAT(mDiary, ElementsAre("false@1", "false@1"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("behaviour"), HasSubstr("wait")));
 }
 
 TEST(CombatAuthoringTest, AChosenActionIsAddedWithTheListsReason) {

@@ -12,6 +12,7 @@ void BulletConfig::Describe(Schema<BulletConfig>& s) {
   s.Base<ToggleClass>();
   s.Optional("mBulletRes", &BulletConfig::mBulletRes);
   s.Field("mScale", &BulletConfig::mScale);
+  s.Field("mBulletCurvature", &BulletConfig::mBulletCurvature);
   s.Field("mBulletSpeed", &BulletConfig::mBulletSpeed);
   s.Field("mBulletAutoAim", &BulletConfig::mBulletAutoAim);
 }

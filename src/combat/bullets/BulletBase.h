@@ -12,6 +12,8 @@ struct BulletConfig : ToggleClass {
   Ref<Node> mBulletRes;
   /// 0 or less means 1.
   float mScale = 1;
+  /// Kept for the authors; every bullet flies straight or turns by its own rate.
+  float mBulletCurvature = 0;
   /// World units for each second of battle time.
   float mBulletSpeed = 4;
   /// A `BulletNormal` follows its target.

@@ -44,14 +44,16 @@ void ShowBattleInfo::_showDamageRange(const Vec3& position, float rotation, cons
                                       float showTime) {
   if (!mShowTemplate) return Log::Warning("DamageRange 未设置预设体");
   if (area.mDamageRangeType == DamageRangeType::Single) return;
-  if (!mShowTemplate->GetComponentInChildren<SpriteRenderer>()) {
+  // Only a sector is cut, on the marker's picture.
+  const bool isSector = area.mDamageRangeType == DamageRangeType::Sector;
+  if (isSector && !mShowTemplate->GetComponentInChildren<SpriteRenderer>()) {
     return Log::Error("the marker {} has no SpriteRenderer", mShowTemplate->name);
   }
 
   Node* marker = Instantiate(mShowTemplate, BattleContext::Instance->mBattleRoot);
   marker->SetPosition(position);
   marker->SetScale(area.mMaxRange);
-  if (area.mDamageRangeType == DamageRangeType::Sector) {
+  if (isSector) {
     CutToSector(marker->GetComponentInChildren<SpriteRenderer>()->material, rotation, area.mAngel);
   }
   const float seconds = showTime > 0 ? showTime : mDefaultShowTime;

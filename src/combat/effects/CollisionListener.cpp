@@ -13,7 +13,7 @@ void CollisionListener::OnCollisionEnter(Collider& other) { ReportEntry(other, G
 
 void CollisionListener::OnTriggerExit(Collider& other) {
   const auto* view = other.GetComponent<UnitViewBase>();
-  if (Hears(other) && view && view->mUnitEntity) OnCollisionUnitExit.Invoke(view->mUnitEntity);
+  if (Hears(other) && view && view->mUnitEntity) OnCollisionUnitExitInvoke(view->mUnitEntity);
 }
 
 void CollisionListener::ReportEntry(const Collider& other, const Vec3& point) {
@@ -21,9 +21,9 @@ void CollisionListener::ReportEntry(const Collider& other, const Vec3& point) {
   Log::Debug("碰撞");
   const auto* view = other.GetComponent<UnitViewBase>();
   if (!view) {
-    OnCollisionWall.Invoke(other.tag, point);
+    OnCollisionWallInvoke(other.tag, point);
   } else if (view->mUnitEntity) {
-    OnCollisionUnitEnter.Invoke(view->mUnitEntity, point);
+    OnCollisionUnitEnterInvoke(view->mUnitEntity, point);
   }
 }
 

@@ -13,6 +13,13 @@ class CollisionListener : public CustomBehaviour, public ContactReceiver {
   void OnTriggerExit(Collider& other) override;
   void OnCollisionEnter(Collider& other) override;
 
+  /// Raise the three events, as the contacts of the node do.
+  void OnCollisionUnitEnterInvoke(UnitEntity* unit, const Vec3& position) {
+    OnCollisionUnitEnter.Invoke(unit, position);
+  }
+  void OnCollisionUnitExitInvoke(UnitEntity* unit) { OnCollisionUnitExit.Invoke(unit); }
+  void OnCollisionWallInvoke(const std::string& tag, const Vec3& position) { OnCollisionWall.Invoke(tag, position); }
+
   /// With the point of contact.
   Event<UnitEntity*, Vec3> OnCollisionUnitEnter;
   Event<UnitEntity*> OnCollisionUnitExit;

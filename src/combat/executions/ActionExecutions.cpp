@@ -7,8 +7,17 @@
 
 namespace Vy::Combat {
 
+void ActionExecution_WaitTime::Awake(const std::any& initData) {
+  ActionExecutionEntity::Awake(initData);
+  mActionData = dynamic_cast<const Action_WaitTime*>(mData.mIncomingData.get());
+}
+
 void ActionExecution_WaitTime::Executing() {
-  StartSchedulerOnce([this] { EndExecute(); }, mData.As<Action_WaitTime>().mWaitTime);
+  if (!mActionData) {
+    Log::Error("a wait was not given its time");
+    return EndExecute();
+  }
+  StartSchedulerOnce([this] { EndExecute(); }, mActionData->mWaitTime);
 }
 
 Task ActionMotionExecutionEntity::BeginExecute() {

@@ -5,10 +5,15 @@
 
 namespace Vy::Combat {
 
+struct Action_WaitTime;
+
 /// Carries out one action. As it stands, it does nothing and ends on its first pass.
 class ActionExecutionEntity : public ExecutionEntity {
  public:
-  void Awake(const std::any& initData) override { mData = InitDataAs<ExecutionIncomingData>(initData); }
+  void Awake(const std::any& initData) override {
+    ExecutionEntity::Awake(initData);
+    mData = InitDataAs<ExecutionIncomingData>(initData);
+  }
 
   /// For the player's input while the action runs.
   virtual void InputAttack() {}
@@ -22,6 +27,12 @@ class ActionExecutionEntity : public ExecutionEntity {
 };
 
 class ActionExecution_WaitTime : public ActionExecutionEntity {
+ public:
+  void Awake(const std::any& initData) override;
+
+  /// Null when it was given some other action, which ends it at once.
+  const Action_WaitTime* mActionData = nullptr;
+
  protected:
   void Executing() override;
 };

@@ -14,6 +14,7 @@ using Execution = Class<ActionExecutionEntity>;
 
 void ActionBase::Describe(Schema<ActionBase>& s) {
   s.Base<ExcutionReason>();
+  s.Field("UniqueId", &ActionBase::UniqueId);
   s.Field("Enable", &ActionBase::Enable);
   s.Field("mWaitEnd", &ActionBase::mWaitEnd);
   s.Field("mExcutorUnit", &ActionBase::mExcutorUnit);

@@ -4,6 +4,7 @@
 
 #include "combat/context/Finders.h"
 #include "combat/core/Class.h"
+#include "util/IdGenerater.h"
 
 namespace Vy::Combat {
 
@@ -58,6 +59,8 @@ struct ActionBase : ExcutionReason, std::enable_shared_from_this<ActionBase> {
   /// Under the root, so that it can outlast its list; not yet begun.
   ActionExecutionEntity* CreateExecution(ExecDataPtr execData) const;
 
+  /// Tells the action from the others of its list, which find their way back to it by it.
+  int64_t UniqueId = IdGenerater::GenerateId();
   /// For the author's orientation: a disabled action runs like any other.
   bool Enable = true;
   /// The list waits for its end.

@@ -33,9 +33,24 @@ BehaviorAttribute BehaviorNormal::Attribute() const {
   return {"普通行为", Class<BehaviorExecutionEntity>::Of<BehaviorNormalExecution>()};
 }
 
+void BehaviorExecutionEntity::Awake(const std::any& initData) {
+  ExecutionEntity::Awake(initData);
+  mExecutionIncomingData = InitDataAs<ExecutionIncomingData>(initData);
+  mBehaviorBase = dynamic_cast<const BehaviorBase*>(mExecutionIncomingData.mIncomingData.get());
+  mExecData = mExecutionIncomingData.mExecData;
+}
+
+void BehaviorNormalExecution::Awake(const std::any& initData) {
+  BehaviorExecutionEntity::Awake(initData);
+  mBehaviorData = dynamic_cast<const BehaviorNormal*>(mBehaviorBase);
+}
+
 void BehaviorNormalExecution::Executing() {
-  const EventData& actions = mExecutionIncomingData.As<BehaviorNormal>().mEventData;
-  HandOverTo(EventExecution::CreateShortest(actions, mExecutionIncomingData.mExecData, mExecutor));
+  if (!mBehaviorData) {
+    Log::Error("a behaviour was not given its action list");
+    return EndExecute();
+  }
+  HandOverTo(EventExecution::CreateShortest(mBehaviorData->mEventData, mExecData, mExecutor));
 }
 
 }  // namespace Vy::Combat

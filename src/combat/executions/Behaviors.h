@@ -13,12 +13,12 @@ DESCRIBED_ENUM(BehaviorType, None = 0, Move = 1, FroceMove = 2, NormalAttack = 4
 /// Carries out a behaviour, as a child of the unit that performs it.
 class BehaviorExecutionEntity : public ExecutionEntity {
  public:
-  void Awake(const std::any& initData) override {
-    mExecutionIncomingData = InitDataAs<ExecutionIncomingData>(initData);
-  }
+  void Awake(const std::any& initData) override;
 
   /// The behaviour, and the run that it is.
   ExecutionIncomingData mExecutionIncomingData;
+  const BehaviorBase* mBehaviorBase = nullptr;
+  ExecDataPtr mExecData;
 };
 
 /// A behaviour class's label for authors, and the execution that carries it out.
@@ -52,6 +52,12 @@ struct BehaviorNormal : BehaviorBase {
 };
 
 class BehaviorNormalExecution : public BehaviorExecutionEntity {
+ public:
+  void Awake(const std::any& initData) override;
+
+  /// Null when it was given some other behaviour, which ends it at once.
+  const BehaviorNormal* mBehaviorData = nullptr;
+
  protected:
   void Executing() override;
 };

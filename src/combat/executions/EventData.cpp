@@ -1,15 +1,20 @@
 #include "combat/executions/EventData.h"
 
+#include <algorithm>
+
 #include "combat/executions/Actions.h"
 
 namespace Vy::Combat {
 
 namespace {
 
-/// One of each kind of action, by their order.
+/// One of each kind of action of the framework, by their order and, within one order, as they are declared.
 std::vector<std::shared_ptr<ActionBase>> NewActions(ActionExcutionReason reason) {
-  return {std::make_shared<ActionTag>(reason), std::make_shared<ActionGotoTag>(reason),
-          std::make_shared<Action_WaitTime>(), std::make_shared<ActionDelayTime>(reason)};
+  std::vector<std::shared_ptr<ActionBase>> actions{
+      std::make_shared<ActionTag>(reason), std::make_shared<ActionGotoTag>(reason),
+      std::make_shared<ActionDelayTime>(reason), std::make_shared<Action_WaitTime>()};
+  std::ranges::stable_sort(actions, {}, &ActionBase::GetActionType);
+  return actions;
 }
 
 }  // namespace
@@ -21,6 +26,7 @@ void EventData::Describe(Schema<EventData>& s) {
   s.Field("ExecInterval", &EventData::ExecInterval);
   s.Field("EventTriggerType", &EventData::EventTriggerType);
   s.Field("ActionList", &EventData::ActionList);
+  s.Field("ActionTypeName", &EventData::ActionTypeName);
 }
 
 std::vector<std::string> EventData::ActionTypeSelect() {
@@ -31,9 +37,9 @@ std::vector<std::string> EventData::ActionTypeSelect() {
 
 void EventData::AddAction() {
   const std::string chosen = std::exchange(ActionTypeName, kNoActionChosen);
-  for (const auto& action : NewActions(mReason)) {
-    if (action->Attribute().Type == chosen) ActionList.push_back(action);
-  }
+  const std::vector<std::shared_ptr<ActionBase>> actions = NewActions(mReason);
+  const auto action = std::ranges::find(actions, chosen, [](const auto& kind) { return kind->Attribute().Type; });
+  if (action != actions.end()) ActionList.push_back(*action);
 }
 
 }  // namespace Vy::Combat

@@ -58,8 +58,9 @@ Task EventExecution::ExecNextAction() {
     if (!Log::Catch("action list: ", [&] { step = ExecAction(action); })) break;
     if (!step.IsCompleted()) stepsWithoutWait = 0;
     co_await step;
-    // The list is empty when it was this execution's destruction that ended the wait.
-    if (!mActionList.empty()) mActionList.pop_front();
+    // A jump has put itself first in the list that it has replaced; the list is empty when it was this execution's
+    // destruction that ended the wait.
+    if (!mActionList.empty() && mActionList.front() == action) mActionList.pop_front();
     mCurActionExecution = nullptr;
   }
   EndExecute();
@@ -79,11 +80,13 @@ Task EventExecution::ExecAction(const ActionPtr& action) {
 }
 
 void EventExecution::Jump(const ActionPtr& jump, const std::string& tag) {
-  const auto mark = std::ranges::find_if(mActionListBak, [&](const ActionPtr& action) {
+  const auto named = std::ranges::find_if(mActionListBak, [&](const ActionPtr& action) {
     const auto* tagged = dynamic_cast<const ActionTag*>(action.get());
     return tagged && tagged->GetActionType() == ActionType::Tag && tagged->Tag == tag;
   });
-  if (mark == mActionListBak.end()) return Log::Warning("跳转标签失败:{}", tag);
+  if (named == mActionListBak.end()) return Log::Warning("跳转标签失败:{}", tag);
+  // The list goes on behind the first action with the mark's id.
+  const auto mark = std::ranges::find(mActionListBak, (*named)->UniqueId, &ActionBase::UniqueId);
   mActionList.assign(mark + 1, mActionListBak.end());
   mActionList.push_front(jump);
 }

@@ -16,6 +16,7 @@ SkillExecution* SkillExecution::CreateFor(Class<SkillExecution> type, UnitEntity
 }
 
 void SkillExecution::Awake(const std::any& initData) {
+  ExecutionEntity::Awake(initData);
   mSkillAbility = std::any_cast<SkillAbilityEntity*>(initData);
   Log::Debug("创建技能执行器:{}", SkillData().Name);
 }
@@ -73,10 +74,15 @@ void SkillExecution::ShowDamageRange(const Vec3& position, float rotation, const
   ShowBattleInfo::ShowDamageRange(position, rotation, area, 0);
 }
 
+void SkillExecution_ActionList::Awake(const std::any& initData) {
+  SkillExecution::Awake(initData);
+  mSkillConfig = dynamic_cast<const SkillConfig_ActionList*>(SkillData().SkillTemplateConfig.get());
+}
+
 void SkillExecution_ActionList::SkillExecuting() {
-  const auto* config = dynamic_cast<const SkillConfig_ActionList*>(SkillData().SkillTemplateConfig.get());
-  if (!config) Log::Error("skill {} has no action list", SkillData().Id);
-  HandOverTo(config ? CreateEventExecution(config->mEventData, mExecutor, mInputTarget, mInputPoint) : nullptr);
+  if (!mSkillConfig) Log::Error("skill {} has no action list", SkillData().Id);
+  HandOverTo(mSkillConfig ? CreateEventExecution(mSkillConfig->mEventData, mExecutor, mInputTarget, mInputPoint)
+                          : nullptr);
 }
 
 }  // namespace Vy::Combat

@@ -6,6 +6,7 @@ namespace Vy::Combat {
 
 struct DamageRangeConfig;
 struct EventData;
+struct SkillConfig_ActionList;
 
 /// One release of a skill: what every release does (sound, effect, cool-down), around the work of a subclass, which
 /// also ends it. Its creator sets the input and begins it.
@@ -55,6 +56,12 @@ class SkillExecution : public ExecutionEntity {
 
 /// The release of a `SkillConfig_ActionList`: it runs the list and ends with it.
 class SkillExecution_ActionList : public SkillExecution {
+ public:
+  void Awake(const std::any& initData) override;
+
+  /// Null when the skill's template is of another class, which is an authoring error.
+  const SkillConfig_ActionList* mSkillConfig = nullptr;
+
  protected:
   void SkillExecuting() override;
 };
