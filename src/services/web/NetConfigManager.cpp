@@ -1,6 +1,7 @@
 #include "services/web/NetConfigManager.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"

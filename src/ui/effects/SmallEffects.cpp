@@ -88,3 +88,12 @@ void WindZoneCtrl::OnUpdate() {
   GetNode()->SetRotation({0, Random::Range(0, 180), 0});
   timer = 0;
 }
+
+void OpenEggWidget::Describe(Schema<OpenEggWidget>& s) {
+  s.Action("ShowAction", &OpenEggWidget::ShowAction);
+  s.Action("HideObj", &OpenEggWidget::HideObj);
+}
+
+void OpenEggWidget::ShowAction() {
+  if (mShowAction) mShowAction();
+}

@@ -76,3 +76,16 @@ class WindZoneCtrl : public Component {
   float timer = 0;
   float randomTime = 5;
 };
+
+/// Receives the events of a light or splash animation.
+class OpenEggWidget : public Component {
+ public:
+  static void Describe(Schema<OpenEggWidget>& s);
+
+  void Init(Action showAct) { mShowAction = std::move(showAct); }
+  void ShowAction();
+  void HideObj() { SetActive(false); }
+
+ private:
+  Action mShowAction;
+};

@@ -5,8 +5,8 @@
 
 namespace {
 
-const RegisterTypes<AfterImage, AnimatorHelper, Blink, FrameAnimationComponent, FrameEvent, Rotate, ShakeComponent,
-                    SpriteFrameAnimationComponent, WaveLightCtrl, WindZoneCtrl>
+const RegisterTypes<AfterImage, AnimatorHelper, Blink, FrameAnimationComponent, FrameEvent, OpenEggWidget, Rotate,
+                    ShakeComponent, SpriteFrameAnimationComponent, WaveLightCtrl, WindZoneCtrl>
     kTypes;
 
 }  // namespace

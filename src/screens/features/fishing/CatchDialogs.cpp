@@ -31,15 +31,6 @@ Node* CreateCatchCell(const GoodsInfoPtr& item, Node* parent, float scale) {
   return AddRewardCell(original->GetComponent<PropRewardItem>(), parent, scale, item)->GetNode();
 }
 
-void OpenEggWidget::Describe(Schema<OpenEggWidget>& s) {
-  s.Action("ShowAction", &OpenEggWidget::ShowAction);
-  s.Action("HideObj", &OpenEggWidget::HideObj);
-}
-
-void OpenEggWidget::ShowAction() {
-  if (mShowAction) mShowAction();
-}
-
 void GetFishOneDialog::Describe(Schema<GetFishOneDialog>& s) {
   s.Base<BaseDialog>();
   s.Field("mCloseBtnObj", &GetFishOneDialog::mCloseBtnObj);

@@ -4,25 +4,13 @@
 
 #include "model/state/GoodsInfo.h"
 #include "ui/BaseDialog.h"
+#include "ui/effects/SmallEffects.h"
 
 class Image;
 class Text;
 
 /// A reward cell that shows `item`, as the last child of `parent`.
 Node* CreateCatchCell(const GoodsInfoPtr& item, Node* parent, float scale);
-
-/// Receives the events of a light or splash animation.
-class OpenEggWidget : public Component {
- public:
-  static void Describe(Schema<OpenEggWidget>& s);
-
-  void Init(Action showAct) { mShowAction = std::move(showAct); }
-  void ShowAction();
-  void HideObj() { SetActive(false); }
-
- private:
-  Action mShowAction;
-};
 
 /// Shows "Goods". With "OneGoodsOrThreeGoods" they are one catch, revealed by a light at "effectPos", and closing runs
 /// "goodsMove"; without, they are the summary of a trip, which an advert doubles, and leaving runs "FishOver".

@@ -5,6 +5,6 @@
 
 namespace {
 
-const RegisterTypes<FishDialog, FishScene, GetFishOneDialog, NoActiveCountDialog, OpenEggWidget, Wave> kTypes;
+const RegisterTypes<FishDialog, FishScene, GetFishOneDialog, NoActiveCountDialog, Wave> kTypes;
 
 }  // namespace

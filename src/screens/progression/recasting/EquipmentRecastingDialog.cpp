@@ -10,7 +10,6 @@
 #include "engine/widgets/Text.h"
 #include "model/rewards/GoodsLook.h"
 #include "model/state/UserModel.h"
-#include "screens/features/fishing/CatchDialogs.h"
 #include "screens/progression/equipment/Pieces.h"
 #include "screens/progression/recasting/Painting.h"
 #include "screens/progression/recasting/RecastingEquipManager.h"
@@ -18,6 +17,7 @@
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
+#include "ui/effects/SmallEffects.h"
 #include "ui/overlays/TransitionScene.h"
 #include "ui/skins/WeaponPicture.h"
 
