@@ -82,7 +82,8 @@ void BattleManager::BattleUpdate(float dt) {
 
   if (mIsGuide) {
     UpdateGuideWaits(dt);
-  } else if (!mIsGameFinish) {
+  } else if (!mIsGameFinish && !mIsGameOver) {
+    // The frame that notices the fall still has its step: the waves wait for the hero's revive or defeat.
     BattleProcessUpdate(dt);
   }
   UpdateBattlefieldExecutionList(dt);

@@ -1,5 +1,6 @@
 #include "battle/flow/RunningManager.h"
 #include "data/StaticConfig.h"
+#include "engine/widgets/ScrollBar.h"
 #include "tests/support/FightTest.h"
 #include "ui/AudioManager.h"
 
@@ -101,6 +102,45 @@ TEST_F(BattleDialogsTest, TheResultShowsNewSkillsFirstAndDoublesAllButOneTimeLoo
   Run("until scene MainScene");
   EXPECT_EQ(User().PropCount("Gold"), gold + 642);
   EXPECT_EQ(User().PropCount("Diamond"), diamonds + 7);
+}
+
+TEST_F(BattleDialogsTest, TheLootListShowsOneGoldApartAndScrollsOnlyALongList) {
+  const auto part = [](const char* name) {
+    return DialogManager::Instance->FindDialog(Constant::GameOverDialog)->GetNode()->FindDescendant(name);
+  };
+  const auto scroll = [&part] { return part("mScrollBar")->GetComponent<ScrollBar>()->Value(); };
+  const auto pending = [](int cells) {
+    // The one-time gold of a first clear lies apart from the gold that was picked up.
+    GoodsList loot = {MakeGoods(GoodsType::Props, "Gold", 40), MakeGoods(GoodsType::Props, "Gold", 60)};
+    loot[1]->isOnlyOneTimes = true;
+    for (int i = 1; i < cells; ++i) loot.push_back(MakeGoods(GoodsType::Props, "Diamond", i));
+    User().mFightChapterDropInfos = loot;
+  };
+
+  for (const int cells : {8, 9}) {
+    SCOPED_TRACE(cells);
+    pending(cells);
+    DialogManager::Instance->CreateDialog(Constant::GameOverDialog, {{"IsWin", true}, {"FinishWave", 1}});
+    Step(2);
+    const float top = scroll();
+    EXPECT_EQ(part("mParent")->ChildCount(), cells);
+    Wait(0.15f);
+    EXPECT_EQ(scroll() < top, cells > 8);
+    Wait(0.1f);
+    EXPECT_EQ(scroll(), cells > 8 ? 0 : top);
+    Run("wait 0.5\nexpect text 40\nexpect button DoubleCollectionBtn\nexpect no text 两爪空空");
+    DialogManager::Instance->DestroyDialog(Constant::GameOverDialog);
+    Step();
+  }
+
+  // A defeat with nothing but gold asks only for a confirmation, which collects the gold once.
+  const int64_t gold = User().PropCount("Gold");
+  User().mFightChapterDropInfos = {MakeGoods(GoodsType::Props, "Gold", 25)};
+  Battle().BattleFailed();
+  Await(Constant::GameOverDialog);
+  Run("expect text 两爪空空\nexpect no button OrdinaryCollectionBtn\nexpect no button DoubleCollectionBtn");
+  Run("press CloseBtn\nuntil scene MainScene");
+  EXPECT_EQ(User().PropCount("Gold"), gold + 25);
 }
 
 TEST_F(BattleDialogsTest, TheAdvertBoxHoldsTheBattleUntilItIsDeclinedOrCollected) {

@@ -1,4 +1,5 @@
 
+#include "battle/flow/BattleWaveData.h"
 #include "battle/flow/RunningManager.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/views/BattleBaseObjectUnit.h"
@@ -55,6 +56,26 @@ TEST_F(BattleEndTest, DecliningTheReviveLosesWithTheWavesBefore) {
   EXPECT_EQ(Result().Get<int>("FinishWave"), 2);
   EXPECT_EQ(User().mChapterId, 1);
   EXPECT_FALSE(User().mBattleData.mIsFighting);
+}
+
+TEST_F(BattleEndTest, TheNextWaveWaitsForAHeroWhoFellBetweenWaves) {
+  Fight(1);
+  SweepUntil([] { return Battle().GetCurWaveData()->IsAllExecuteFinish() && Battle().GetBattleEnemyNum() == 0; });
+  Step();
+  FellHero();
+  const BattleBaseObjectUnit& view = *Hero().mBattleBaseObjectUnit;
+  ASSERT_TRUE(WaitUntil([&view] { return view.mNeedDestroy; }));
+  ASSERT_EQ(Battle().mCurWave, 1);
+
+  // The step that notices the fall is longer than the pause between the waves.
+  Battle().BattleUpdate(2);
+  EXPECT_EQ(Battle().mCurWave, 1);
+  Await(Constant::BattleFailDialog);
+  EXPECT_EQ(Battle().mCurWave, 1);
+  WatchAdvert("Rebirth");
+  Tap({540, 900});
+  AwaitWave(2);
+  EXPECT_EQ(User().mBattleData.waveIndex, 1);
 }
 
 TEST_F(BattleEndTest, TheOneReviveWaitsForATouchAndIsSpentEvenAcrossAResume) {
