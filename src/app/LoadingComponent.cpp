@@ -43,6 +43,7 @@ void LoadingComponent::LoadFinish(Action callBack) {
   mClickEvent = std::move(callBack);
   mEntryButton->SetActive(true);
   mProgress->SetActive(false);
+  Log::Debug("进入按钮已显示");
 }
 
 void LoadingComponent::ButtonClickEvent(const std::string& parameter) {

@@ -4,6 +4,7 @@
 #include "battle/flow/RunningManager.h"
 #include "data/Constant.h"
 #include "data/StaticDataInterface.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "model/state/UserModel.h"
 #include "model/time/ReflashDataManager.h"
@@ -31,6 +32,13 @@ constexpr std::pair<const char*, const char*> kAssetClassByFolder[] = {{"Data/Sk
                                                                        {"Data/Buff/", "BuffDataObject"},
                                                                        {"Data/Unit/", "UnitDataObject"},
                                                                        {"Data/Prop/", "PropDataObject"}};
+
+/// The loading screen has little to draw, so while it loads its frames need not wait for the screen.
+struct Unpaced {
+  Unpaced() { Application::SetUnpaced(true); }
+  Unpaced(const Unpaced&) = delete;
+  ~Unpaced() { Application::SetUnpaced(false); }
+};
 
 void Report(DataGameInitSetp step) { DataAnalyticsManager::Instance->OnGameInit(step); }
 
@@ -119,6 +127,7 @@ Routine StartScene::PreloadRes() {
     const float share = total > 0 ? static_cast<float>(finished) / total : 1;
     LoadingComponent::Instance->SetProgress(Lerp(kProgressPreloading, 1.f, share));
   };
+  const Unpaced unpaced;
   co_await ResourceManager::Instance->LoadAllResource("", showProgress);
   Log::Debug("资源加载完成");
 }

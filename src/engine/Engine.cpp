@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/audio/Mixer.h"
+#include "engine/core/FrameCost.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/motion/Tween.h"
@@ -43,6 +44,7 @@ void Engine::Start(const EngineOptions& options) {
     if (!std::filesystem::is_directory(root)) throw std::runtime_error("the assets are missing from " + root.string());
   }
   Log::SetEnabled(options.debug || !mHeadless);
+  FrameCost::SetMeasuring(options.debug && !mHeadless);
   Clock::Reset(options.deviceClock);
   Random::Seed(options.seed);
   Resources::SetRoots(options.resourceRoots);
@@ -70,31 +72,42 @@ void Engine::TearDown() {
 }
 
 void Engine::Run() {
-  using Time = std::chrono::steady_clock;
+  Time::time_point previous = Time::now();
+  while (!mHasQuit) {
+    const Time::time_point now = Time::now();
+    PlayFrame(std::chrono::duration<float>(now - previous).count());
+    previous = now;
+  }
+}
+
+void Engine::PlayFrame(float elapsed) {
   constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
   // Without focus the game stands still, so it only has to notice the focus coming back and repair its window.
   constexpr auto kUnfocusedFrame = std::chrono::milliseconds(100);
   constexpr auto kUnfocusedRedraw = std::chrono::seconds(10);
-  Time::time_point previous = Time::now();
-  Time::time_point drawn = previous;
-  Time::time_point due = previous;
-  while (!mHasQuit) {
-    const Time::time_point now = Time::now();
+  const Time::time_point now = Time::now();
+  if (mDue == Time::time_point()) mDue = mDrawn = now;
+  FrameCost::BeginFrame();
+  {
+    const FrameCost::Timed timed("events");
     mWindow->PumpEvents();
-    Step(std::chrono::duration<float>(now - previous).count());
-    if (mHasFocus || now - drawn >= kUnfocusedRedraw) {
-      Present();
-      drawn = now;
-    }
-    previous = now;
-    // Vertical sync may be missing or faster than the game wants. A late frame is not made up for.
-    due = std::max(due + (mHasFocus ? kFrame : kUnfocusedFrame), Time::now());
-    std::this_thread::sleep_until(due);
   }
+  Step(elapsed);
+  if (mHasFocus || now - mDrawn >= kUnfocusedRedraw) {
+    Present();
+    mDrawn = now;
+  }
+  FrameCost::EndFrame();
+  const bool unpaced = Application::IsUnpaced() && mHasFocus;
+  if (std::exchange(mUnpaced, unpaced) != unpaced) mWindow->SetVerticalSync(!unpaced);
+  // Vertical sync may be missing or faster than the game wants. A late frame is not made up for.
+  mDue = std::max(unpaced ? Time::time_point() : mDue + (mHasFocus ? kFrame : kUnfocusedFrame), Time::now());
+  std::this_thread::sleep_until(mDue);
 }
 
 void Engine::Step(float elapsed) {
   if (mHasQuit) return;
+  const FrameCost::Timed step("step");
   Clock::BeginFrame(elapsed);
   Scenes::FinishPendingLoad();
   Input::BeginFrame([this](const InputEvent& event) { HandleEvent(event); });
@@ -104,15 +117,27 @@ void Engine::Step(float elapsed) {
                          .held = Input::IsHeld(),
                          .wheel = Input::Wheel(),
                          .pressed = Input::WasPressed()});
-  World::RunStarts();
-  World::RunFixedSteps();
-  World::RunUpdates();
-  World::RunRoutines();
-  World::RunAnimations();
-  Tweens::Step();
-  World::RunLateUpdates();
+  {
+    const FrameCost::Timed timed("updates");
+    World::RunStarts();
+    World::RunFixedSteps();
+    World::RunUpdates();
+  }
+  {
+    const FrameCost::Timed timed("routines");
+    World::RunRoutines();
+  }
+  {
+    const FrameCost::Timed timed("motion");
+    World::RunAnimations();
+    Tweens::Step();
+    World::RunLateUpdates();
+  }
   World::RunDestruction();
-  Arranger::ArrangeAll();
+  {
+    const FrameCost::Timed timed("arrange");
+    Arranger::ArrangeAll();
+  }
 
   if (Application::IsQuitRequested()) {
     mHasQuit = true;
@@ -146,6 +171,10 @@ void Engine::Present() {
   mWindow->SetTypingArea(field ? std::optional(PointerEvents::ScreenRect(*field->GetNode())) : std::nullopt);
   if (mWindow->IsMinimized()) return;
   const Window::Size size = mWindow->PixelSize();
-  Log::Catch("draw: ", [&] { mRenderer->Draw(size.width, size.height); });
+  {
+    const FrameCost::Timed timed("draw");
+    Log::Catch("draw: ", [&] { mRenderer->Draw(size.width, size.height); });
+  }
+  const FrameCost::Timed timed("present");
   mWindow->Present();
 }

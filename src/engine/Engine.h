@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -41,6 +42,8 @@ class Engine {
 
   /// Plays in the window until the game quits.
   void Run();
+  /// One frame in the window: its events, a step, drawing, and the wait for the next frame's turn.
+  void PlayFrame(float elapsed = kFrameSeconds);
   /// One frame, without drawing. Does nothing once the game has quit.
   void Step(float elapsed = kFrameSeconds);
   bool HasQuit() const { return mHasQuit; }
@@ -54,9 +57,14 @@ class Engine {
   void SetFocus(bool hasFocus);
   void Present();
 
+  using Time = std::chrono::steady_clock;
+
   bool mHeadless;
+  Time::time_point mDrawn;
+  Time::time_point mDue;
   bool mHasFocus = true;
   bool mHasQuit = false;
+  bool mUnpaced = false;
   std::unique_ptr<Window> mWindow;
   std::unique_ptr<Renderer> mRenderer;
 };

@@ -87,7 +87,11 @@ int64_t Driver::DeviceMilliseconds() const {
 void Driver::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     ++mFrames;
-    GetGame().Step();
+    if (options.headless) {
+      GetGame().Step();
+    } else {
+      GetGame().PlayFrame();
+    }
     CheckLog();
   }
 }

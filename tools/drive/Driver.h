@@ -12,8 +12,8 @@
 #include "engine/core/Math.h"
 #include "tools/drive/TemporaryFolder.h"
 
-/// Plays the real game without a window, at a fixed step and as fast as it will go. Whatever fails throws
-/// std::runtime_error.
+/// Plays the real game without a window, at a fixed step and as fast as it will go; or, without `options.headless`, in
+/// a window at the pace of a real one, drawing every frame. Whatever fails throws std::runtime_error.
 class Driver {
  public:
   static constexpr const char* kDefaultClock = "2030-01-07T12:00:00+08:00";

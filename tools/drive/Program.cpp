@@ -21,6 +21,11 @@ void AddDriverOptions(CLI::App& app, Driver& driver) {
   };
   app.add_option_function<std::string>("--assets", addRoot, "A resource folder to search before the game's own")
       ->check(CLI::ExistingDirectory);
+  const auto showWindow = [&options = driver.options](bool) {
+    options.headless = false;
+    options.title = "Inkclaw";
+  };
+  app.add_flag_function("--window", showWindow, "Play in a window, drawing every frame at the pace of a real screen");
 }
 
 void SetOptions(Driver& driver, Arguments& arguments) {

@@ -15,6 +15,7 @@ namespace {
 struct State {
   Setup setup{.headless = true};
   bool quitRequested = false;
+  bool unpaced = false;
   Event<> quitting;
   std::vector<std::string> openedUrls;
   std::string headlessClipboard;
@@ -37,6 +38,9 @@ fs::path FolderFromEnvironment(const char* variable) {
 }  // namespace
 
 void Configure(Setup setup) { state->setup = std::move(setup); }
+
+void SetUnpaced(bool unpaced) { state->unpaced = unpaced; }
+bool IsUnpaced() { return state->unpaced; }
 
 std::string Version() { return INKCLAW_VERSION; }
 bool IsDebugBuild() { return state->setup.debug; }

@@ -30,6 +30,11 @@ std::string DeviceModel();
 /// Whether any network interface besides the loopback is up.
 bool IsNetworkReachable();
 
+/// While set, each frame starts as soon as the one before it is shown, without waiting for the screen's turn: for a
+/// loading screen, whose frames have little to draw and much to load.
+void SetUnpaced(bool unpaced);
+bool IsUnpaced();
+
 /// Ends the run after this frame.
 void Quit();
 bool IsQuitRequested();

@@ -141,6 +141,8 @@ bool Window::IsMinimized() const { return SDL_GetWindowFlags(mWindow) & SDL_WIND
 
 void Window::Present() { SDL_GL_SwapWindow(mWindow); }
 
+void Window::SetVerticalSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
 Rect Window::ScreenArea() const {
   Size size;
   SDL_GetWindowSize(mWindow, &size.width, &size.height);

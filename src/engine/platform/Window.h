@@ -31,6 +31,8 @@ class Window {
   Size PixelSize() const;
   bool IsMinimized() const;
   void Present();
+  /// Whether `Present` waits for the screen's next refresh.
+  void SetVerticalSync(bool on);
 
  private:
   Window();

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/FrameCost.h"
+
 namespace {
 
 /// Sizes are told apart in quarters of a pixel; FreeType counts in sixty-fourths.
@@ -95,6 +97,7 @@ const Sprite& Font::Glyph(char32_t character, float size, float outline) {
 }
 
 SpritePtr Font::Rasterise(char32_t character, int size, int outline) {
+  const FrameCost::Timed timed("glyph");
   FT_Set_Char_Size(mFace.get(), 0, size * kFreeTypeUnitsPerStep, 0, 0);
   FT_Load_Char(mFace.get(), character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
   FT_Stroker_Set(mStroker.get(), outline * kFreeTypeUnitsPerStep, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,

@@ -1,8 +1,8 @@
 #include "engine/render/PictureCache.h"
 
 #include <algorithm>
-#include <bit>
 
+#include "engine/core/FrameCost.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -12,7 +12,6 @@ constexpr int kSharedSide = 2800;
 constexpr int kLargestSharedSide = 1200;
 constexpr int kLargestSharedArea = 600 * 600;
 constexpr size_t kMostSeparateTextures = 48;
-constexpr int kShelfStep = 8;
 /// Bilinear filtering stays smooth down to about half size; below that the next smaller copy takes over.
 constexpr float kSmallestScale = 0.45f;
 
@@ -26,16 +25,24 @@ int DivideUp(int value, int divisor) { return (value + divisor - 1) / divisor; }
 
 }  // namespace
 
-PictureCache::PictureCache() : mShared(kSharedSide, kSharedSide), mGeneration(NextGeneration()) {}
+PictureCache::PictureCache()
+    : mShared(kSharedSide, kSharedSide), mSkyline{{0, 0, kSharedSide}}, mGeneration(NextGeneration()) {}
 
 void PictureCache::BeginFrame() {
   std::erase_if(mSurfaces, [](const SurfaceTexture& entry) { return entry.surface.expired(); });
+  ++mFramesFilled;
   if (!mIsCrowded && mScene == Scenes::ActiveName()) return;
   mScene = Scenes::ActiveName();
-  mShelves.clear();
+  mSkyline = {{0, 0, kSharedSide}};
   mSeparate.clear();
   mGeneration = NextGeneration();
   mIsCrowded = false;
+  mFramesFilled = 0;
+}
+
+void PictureCache::NoteCrowding() {
+  // Pictures that do not fit even into an empty cache would empty it again every frame: they stay separate instead.
+  if (mFramesFilled > 0) mIsCrowded = true;
 }
 
 const PictureCache::Placement& PictureCache::Place(const Sprite& sprite, float scale) {
@@ -69,6 +76,7 @@ PictureCache::Placement PictureCache::PlaceSurface(const Sprite& surface) {
 }
 
 PictureCache::Placement PictureCache::Upload(const Sprite& sprite, int level) {
+  const FrameCost::Timed timed("upload");
   // A border of repeated edge pixels keeps the filter from reading the neighbours.
   const int divisor = 1 << level;
   const Bitmap full = sprite.pixels();
@@ -82,7 +90,7 @@ PictureCache::Placement PictureCache::Upload(const Sprite& sprite, int level) {
   if (!area) {
     texture = mSeparate.emplace_back(std::make_unique<Texture>(width, height)).get();
     area.emplace();
-    mIsCrowded |= mSeparate.size() > kMostSeparateTextures;
+    if (mSeparate.size() > kMostSeparateTextures) NoteCrowding();
   }
   texture->Write(area->x, area->y, bordered);
 
@@ -93,22 +101,42 @@ PictureCache::Placement PictureCache::Upload(const Sprite& sprite, int level) {
   return {mGeneration, texture, bottomLeft / textureSize, Vec2(size.x, -size.y) / textureSize};
 }
 
+/// Puts the picture where its top ends lowest, on the left when that is a tie.
 std::optional<PixelArea> PictureCache::Reserve(int width, int height) {
   if (std::max(width, height) > kLargestSharedSide || width * height > kLargestSharedArea) return std::nullopt;
 
-  const int step = std::max(kShelfStep, static_cast<int>(std::bit_floor(static_cast<unsigned>(height))) / 4);
-  const int shelfHeight = DivideUp(height, step) * step;
-  auto shelf = std::ranges::find_if(mShelves, [&](const Shelf& candidate) {
-    return candidate.height == shelfHeight && candidate.used + width <= kSharedSide;
-  });
-  if (shelf == mShelves.end()) {
-    const int y = mShelves.empty() ? 0 : mShelves.back().y + mShelves.back().height;
-    if (y + shelfHeight > kSharedSide) {
-      mIsCrowded = true;
-      return std::nullopt;
+  std::optional<size_t> best;
+  int bestY = kSharedSide;
+  for (size_t first = 0; first < mSkyline.size() && mSkyline[first].x + width <= kSharedSide; ++first) {
+    const int x = mSkyline[first].x;
+    int y = 0;
+    for (size_t next = first; next < mSkyline.size() && mSkyline[next].x < x + width; ++next) {
+      y = std::max(y, mSkyline[next].y);
     }
-    shelf = mShelves.insert(mShelves.end(), {y, shelfHeight});
+    if (y + height <= kSharedSide && (!best || y < bestY)) {
+      best = first;
+      bestY = y;
+    }
   }
-  shelf->used += width;
-  return PixelArea{shelf->used - width, shelf->y, width, height};
+  if (!best) {
+    NoteCrowding();
+    return std::nullopt;
+  }
+
+  // The new stretch covers what lay under the picture, and cuts short the one that reached past it.
+  const auto first = mSkyline.begin() + static_cast<std::ptrdiff_t>(*best);
+  const int x = first->x;
+  const int right = x + width;
+  auto last = first;
+  while (last != mSkyline.end() && last->x + last->width <= right) ++last;
+  if (last != mSkyline.end() && last->x < right) {
+    last->width -= right - last->x;
+    last->x = right;
+  }
+  const auto placed = mSkyline.insert(mSkyline.erase(first, last), {x, bestY + height, width});
+  if (placed != mSkyline.begin() && std::prev(placed)->y == placed->y) {
+    std::prev(placed)->width += placed->width;
+    mSkyline.erase(placed);
+  }
+  return PixelArea{x, bestY, width, height};
 }

@@ -24,11 +24,12 @@ class PictureCache {
   Texture& Surface(const SpritePtr& surface);
 
  private:
-  /// A row of the shared texture that is filled from the left with pictures of about one height.
-  struct Shelf {
+  /// A stretch of the shared texture's skyline: from `x`, for `width` pixels, everything below `y` is taken. The
+  /// stretches lie side by side across the whole width.
+  struct Stretch {
+    int x = 0;
     int y = 0;
-    int height = 0;
-    int used = 0;
+    int width = 0;
   };
 
   struct SurfaceTexture {
@@ -39,13 +40,16 @@ class PictureCache {
   Placement Upload(const Sprite& sprite, int level);
   Placement PlaceSurface(const Sprite& surface);
   std::optional<PixelArea> Reserve(int width, int height);
+  void NoteCrowding();
 
   Texture mShared;
-  std::vector<Shelf> mShelves;
+  std::vector<Stretch> mSkyline;
   std::vector<std::unique_ptr<Texture>> mSeparate;
   std::vector<SurfaceTexture> mSurfaces;
   uint32_t mGeneration;
   /// Each scene starts with an empty cache.
   std::string mScene;
   bool mIsCrowded = false;
+  /// Frames drawn since the cache was last emptied.
+  int mFramesFilled = 0;
 };

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/FrameCost.h"
+
 namespace {
 
 constexpr const char* kVaryings = R"(
@@ -112,6 +114,7 @@ void Link(GLuint program) {
 }  // namespace
 
 Shader::Shader(bool withEffects, bool withMask) : mProgram(glCreateProgram()) {
+  const FrameCost::Timed timed("shader");
   std::string head;
   if (withEffects) head += "#define EFFECTS\n";
   if (withMask) head += "#define MASK\n";

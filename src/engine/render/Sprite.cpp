@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/FrameCost.h"
 #include "engine/core/Singleton.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -17,7 +18,10 @@ class AtlasPage {
   explicit AtlasPage(std::filesystem::path file) : mFile(std::move(file)) {}
 
   Bitmap Cut(PixelArea area) {
-    if (!mBitmap) mBitmap = Bitmap::LoadPng(mFile);
+    if (!mBitmap) {
+      const FrameCost::Timed timed("page decode");
+      mBitmap = Bitmap::LoadPng(mFile);
+    }
     if (!mBitmap) throw std::runtime_error("cannot read the picture " + mFile.string());
     return mBitmap->Cropped(area);
   }

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/FrameCost.h"
+
 Texture::Texture(int width, int height) : mWidth(width), mHeight(height) {
   glGenTextures(1, &mName);
   Bind(0);
@@ -22,6 +24,7 @@ Texture::~Texture() {
 }
 
 void Texture::Write(int x, int y, const Bitmap& bitmap) {
+  const FrameCost::Timed timed("texture write");
   Bind(0);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
 }

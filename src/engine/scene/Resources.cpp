@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/FrameCost.h"
 #include "engine/core/NodeBuilder.h"
 #include "engine/core/World.h"
 #include "engine/scene/FieldReader.h"
@@ -112,6 +113,7 @@ std::optional<std::string> LoadText(std::string_view path) {
 }
 
 std::unique_ptr<Node> BuildTree(const std::string& path) {
+  const FrameCost::Timed timed("layout");
   const Loading loading(path);
   if (!library.kit) library.kit.emplace();
   return BuildLayout(library.kit->Expand(path));
@@ -135,6 +137,7 @@ std::shared_ptr<void> Asset::As(const TypeInfo& wanted) const {
 Asset LoadAsset(std::string_view path) {
   if (const auto cached = library.assets.find(path); cached != library.assets.end()) return cached->second;
   if (!Locate(XmlFile(path))) return {};
+  const FrameCost::Timed timed("asset");
   const Loading loading(path);
   const Asset asset = FieldReader().ReadAsset(Element::Read(XmlFile(path)));
   library.assets.emplace(path, asset);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameCost.h"
 #include "engine/core/NodeBuilder.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
@@ -49,6 +50,8 @@ void LoadAsync(const std::string& name, Action done) {
 
 void FinishPendingLoad() {
   if (!IsLoading()) return;
+  FrameCost::NoteSceneLoad();
+  const FrameCost::Timed timed("scene load");
   const std::string name = *std::exchange(stage->pending, std::nullopt);
   const auto whenLoaded = std::exchange(stage->whenLoaded, {});
   Log::Catch("scene: ", [&] { Load(name); });

@@ -140,6 +140,26 @@ TEST_F(Drawing, PicturesStayRightWhenTheSharedTextureOverflows) {
   EXPECT_EQ(mRenderer.DrawCalls(), 1);
 }
 
+TEST_F(Drawing, PicturesOfManyHeightsShareOneTexture) {
+  // Tall and short pictures, as a home screen has them, each a shade of its own. They are drawn at their full width,
+  // so that none is stored reduced.
+  const auto place = [](int i) { return std::pair(i % 4 * 270 - 405, i / 4 * 100); };
+  std::string images;
+  for (int i = 0; i < 16; ++i) {
+    images += fmt::format(R"(<Image name="P{}" size="300 60" at="{} {}"/>)", i, place(i).first, place(i).second);
+  }
+  LoadCanvas(images);
+  for (int i = 0; i < 16; ++i) {
+    const auto shade = static_cast<uint8_t>(10 + i * 10);
+    Get<Image>(fmt::format("P{}", i)).picture = Sprites::FromBitmap(Bitmap(300, 300 + i * 37, {shade, 0, 0, 255}));
+  }
+  for (int frame = 0; frame < 2; ++frame) {
+    Shoot();
+    for (int i = 0; i < 16; ++i) ASSERT_EQ(At(place(i).first, place(i).second).r, 10 + i * 10) << "picture " << i;
+    EXPECT_EQ(mRenderer.DrawCalls(), 1);
+  }
+}
+
 TEST_F(Drawing, AStrokeOnASurfaceIsShownAndSurvivesAPngFile) {
   LoadScene(R"(<Camera/><Camera name="Pen" layer="1" orthographicSize="1.5"/>
       <CameraLayer><Polyline points="-1 1;1 1;1 -1" width="0.4" color="#f00"/></CameraLayer>
