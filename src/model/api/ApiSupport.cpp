@@ -10,11 +10,19 @@ namespace ApiHelper {
 
 void ShowTip(const std::string& tip) { DialogManager::Instance->AddTipDialog(tip); }
 
-bool Pay(const std::string& propsID, int64_t cost) {
-  bool isPaid = false;
-  UpdateProps(propsID, -cost, [&](ApiErrCode code, const std::string&, int64_t) { isPaid = code == ApiErrCode::Ok; });
-  return isPaid;
+namespace {
+
+/// Changes a prop by a signed count, and tells whether it did.
+bool Change(const std::string& propsID, int64_t count) {
+  bool isChanged = false;
+  UpdateProps(propsID, count,
+              [&](ApiErrCode code, const std::string&, int64_t) { isChanged = code == ApiErrCode::Ok; });
+  return isChanged;
 }
+
+}  // namespace
+
+bool Pay(const std::string& propsID, int64_t cost) { return Change(propsID, -cost); }
 
 bool PayWithGold(const std::string& material, int64_t cost, int64_t gold) {
   bool isPaid = false;
@@ -23,7 +31,7 @@ bool PayWithGold(const std::string& material, int64_t cost, int64_t gold) {
 }
 
 GoodsList GrantProps(const std::string& propsID, int64_t count) {
-  UpdateProps(propsID, count);
+  if (!Change(propsID, count)) return {};
   return {GameFunction::GetGoodsInfo(GoodsType::Props, propsID, count)};
 }
 

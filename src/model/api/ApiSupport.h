@@ -53,7 +53,7 @@ bool Pay(const std::string& propsID, int64_t cost);
 /// Spends a material together with gold, or neither.
 bool PayWithGold(const std::string& material, int64_t cost, int64_t gold);
 
-/// Credits a prop as it is, without expanding time props, and returns its record.
+/// Credits a prop as it is, without expanding time props, and returns its record; nothing when it was not credited.
 GoodsList GrantProps(const std::string& propsID, int64_t count);
 
 /// Creates a piece and returns its record with the affixes rolled; nothing when it cannot be made.

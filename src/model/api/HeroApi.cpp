@@ -10,6 +10,7 @@
 #include "data/tables/ItemTables.h"
 #include "model/api/ApiSupport.h"
 #include "model/api/ResourceApi.h"
+#include "model/state/ListHelpers.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "ui/MessageManager.h"
 
@@ -128,10 +129,13 @@ void QuicklyOnEquipment(const UIDsCallback& callBack) {
 void BreakEquipment(const std::vector<int64_t>& euipmentUIDs, const GoodsCallback& callBack) {
   if (euipmentUIDs.empty()) return Refuse(callBack, "当前没有可分解的装备");
 
-  const GoodsList yield = GameFunction::GetMyEquipBrokenGoods(euipmentUIDs);
+  // A piece named twice is still broken, and pays, only once.
+  std::vector<int64_t> pieces;
+  for (const int64_t uid : euipmentUIDs) AddOnce(pieces, uid);
+  const GoodsList yield = GameFunction::GetMyEquipBrokenGoods(pieces);
   for (const GoodsInfoPtr& drawings : yield) UpdateProps(drawings->ID, drawings->count);
-  for (const int64_t uid : euipmentUIDs) User().RemoveEquipment(uid);
-  GameFunction::ExecTaskEvent(TaskType::EquipmentBrokenOnce, Count(euipmentUIDs));
+  for (const int64_t uid : pieces) User().RemoveEquipment(uid);
+  GameFunction::ExecTaskEvent(TaskType::EquipmentBrokenOnce, Count(pieces));
   Accept(callBack, yield);
 }
 

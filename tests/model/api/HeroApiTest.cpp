@@ -78,6 +78,13 @@ TEST_F(HeroApi, DecomposedPiecesPayForStrengthening) {
   EXPECT_EQ(Refusal(UpgradeEquipmentSlot, EquipmentType::Hat), "不存在的装备等级2");
 }
 
+TEST_F(HeroApi, APieceNamedTwiceIsBrokenAndPaidForOnce) {
+  const int64_t hat = AddPiece("hat", 2, 3)->UID;
+  EXPECT_THAT(Listed(Granted(BreakEquipment, std::vector{hat, hat})), ElementsAre("d4 x13"));
+  EXPECT_EQ(Owned("d4"), 13);
+  EXPECT_EQ(User().mDailyTaskInfos.at(TaskType::EquipmentBrokenOnce)->times, 1);
+}
+
 TEST_F(HeroApi, RecastingCostsHammers) {
   SetConstants({{"RecastingPropConsume", "2"}});
   const EquipmentInfoPtr sword = AddPiece("sword");

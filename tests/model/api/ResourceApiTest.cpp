@@ -38,6 +38,13 @@ TEST_F(ResourceApi, TheGenericDrawingBecomesThatOfOneSlot) {
   EXPECT_EQ(Owned("Drawing"), 0);
 }
 
+TEST_F(ResourceApi, AGainThatIsRefusedIsNotReportedAsGranted) {
+  // Only a count further below zero than the gain, which no payment leaves behind, refuses it.
+  User().mProps["Gold"] = -10;
+  EXPECT_THAT(UpdateGoods(GoodsType::Props, "Gold", 5), IsEmpty());
+  EXPECT_EQ(Owned("Gold"), -10);
+}
+
 TEST_F(ResourceApi, TimePropsPayTheirMinutesOnceAndNothingBelowOneUnit) {
   EXPECT_THAT(Listed(UpdateGoods(GoodsType::Props, "goldBag", 5)), ElementsAre("Gold x600"));
   UpdateGoods(GoodsType::Props, "drawingBag", 5);
