@@ -1,7 +1,8 @@
 // The turn of the day and of the week. The tests begin on a Monday at noon.
 
-#include "model/time/ReflashDataManager.h"
+#include "data/StaticConfig.h"
 #include "engine/platform/Store.h"
+#include "model/time/ReflashDataManager.h"
 #include "tests/model/save/FilledState.h"
 #include "tests/support/PlayerTest.h"
 
@@ -18,6 +19,15 @@ class SeasonTest : public PlayerTest {
     double sum = 0;
     for (const auto& [uid, person] : User().mClimbTowerRankInfos) sum += uid == 0 ? 0 : person->fightPower;
     return sum;
+  }
+
+  /// Each rival's power and floor, in UID order.
+  static std::vector<std::pair<int64_t, int>> Standings() {
+    std::vector<std::pair<int64_t, int>> standings;
+    for (const auto& [uid, person] : User().mClimbTowerRankInfos) {
+      if (uid != 0) standings.emplace_back(person->fightPower, person->levelID);
+    }
+    return standings;
   }
 };
 
@@ -71,6 +81,18 @@ TEST_F(SeasonTest, RivalsGrowWhileThePlayerIsAway) {
     EXPECT_GT(RivalPower(), before);
     EXPECT_EQ(User().mClimbTowerRankPersonRefreshDownTime, 77);
   }
+}
+
+TEST_F(SeasonTest, RivalsRestAfterTheDaysStepsUntilTheNextDay) {
+  const int steps = StaticConfig::GetIntDataById("RankPerformerScoreBreakMaxCount");
+  for (const auto& [uid, person] : User().mClimbTowerRankInfos) person->refreshTimes = steps;
+  const auto rested = Standings();
+  // A new day that is a Monday checks the season instead, and this season has already begun.
+  ReflashDataManager::Instance->ResetData();
+  ComeBackAfter(11 * kHour);
+  EXPECT_EQ(Standings(), rested);
+  ComeBackAfter(13 * kHour);
+  EXPECT_NE(Standings(), rested);
 }
 
 TEST_F(SeasonTest, ACatchUpAfterTheSeasonsEndChangesNothing) {
