@@ -5,6 +5,7 @@
 #include "battle/flow/BattleConfigData.h"
 #include "battle/flow/RunningManager.h"
 #include "battle/objects/BattlePlayerObjectData.h"
+#include "battle/scene/BattleScene.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "data/tables/ChapterTables.h"
 #include "skills/executions/BattleExecution.h"
@@ -98,6 +99,8 @@ void BattleManager::Pause() {
     mIsNeedResume = false;
     return;
   }
+  // What pauses the battle takes the finger: a drawing ends here, or its slow motion would outlast the pause.
+  if (mBattleState == BattleState::DRAW && mScene) mScene->AbandonDrawing();
   mPauseTimeScale = mTimeScale;
   mTimeScale = 0;
   mIsPause = true;
