@@ -170,6 +170,9 @@ void BattleManager::FinishLineAttack() {
   mWaitAutoDrawTime = 0;
 }
 
+// A line that led out of the hero's area would hold the hero at its edge for good.
+void BattleManager::AddLineMsg(Vec2 point) { mLineMsg.emplace_back(mScene ? mScene->ClampToHeroArea(point) : point, 0); }
+
 void BattleManager::AddDpsParameter(const std::string& name, int num) {
   if (name.empty()) return;
   int& total = mDpsParameters[name];

@@ -4,6 +4,7 @@
 #include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/motion/Tween.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -54,6 +55,13 @@ void BattleCamera::BattleUpdate(float step) {
 }
 
 Vec2 BattleCamera::Position() const { return mBattleCamera->GetNode()->LocalPosition(); }
+
+float BattleCamera::WorldHeightAtLimit(float screenY, bool isLowest) const {
+  const Rect& field = BattleManager::Instance->mScene->Bounds();
+  const float centre = KeepInside(isLowest ? field.min : field.max, field).y;
+  const float unitsPerPixel = 2 * mDefaultCameraOrthographicSize / Screen::kHeight;
+  return centre + (screenY - Screen::kHeight / 2.f) * unitsPerPixel;
+}
 
 void BattleCamera::Follow(float step) {
   const Focus focus = FocusOf(*BattleManager::Instance);
