@@ -40,7 +40,9 @@ TEST_F(BattleHudTest, TheBarsKeepToTheSafeAreaAndTheHeroToThePlaceBetweenThem) {
     RunLine({{-7, 10}});
     Wait(2);
     EXPECT_LT(Camera::Main->WorldToScreen(Vec2(Hero().Pos()) + Vec2(0, kFigureHeight)).y, hud.TopBarEdge());
-    EXPECT_GT(Hero().Pos().y, 6);
+    // The camera rises far enough for the whole field to be the hero's while no notch takes a strip of it.
+    EXPECT_THAT(Hero().Pos(), IsAt(-7, notch == 0 ? 10 : Scene().HeroArea().max.y));
+    EXPECT_GT(Hero().Pos().y, 8.5f);
     RunLine({{7, -10}});
     Wait(3);
     EXPECT_GT(Camera::Main->WorldToScreen(Hero().Pos()).y, hud.BottomBarEdge());
