@@ -114,7 +114,7 @@ void BattleManager::SummonDummies(std::initializer_list<Vec2> offsets) {
   mGuideTimer = 0;
   // A line cannot leave the field, so the hero steps in from the edge until every dummy stands on it.
   for (const Vec2& offset : offsets) {
-    mPlayerData->SetPosWithOutZ(mScene->ClampToBattlefield(Vec2(mPlayerData->Pos()) + offset) - offset);
+    mPlayerData->SetPosWithOutZ(mScene->ClampToHeroArea(Vec2(mPlayerData->Pos()) + offset) - offset);
   }
   for (const Vec2& offset : offsets) CreateEnemyUnitByConfig({kGuideEnemyId, mPlayerData->Pos() + offset});
 }

@@ -5,6 +5,7 @@
 #include "battle/flow/BattleConfigData.h"
 #include "battle/flow/RunningManager.h"
 #include "battle/objects/BattlePlayerObjectData.h"
+#include "battle/scene/BattleScene.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "data/tables/ChapterTables.h"
 #include "skills/executions/BattleExecution.h"
@@ -99,6 +100,8 @@ void BattleManager::Pause() {
     mIsNeedResume = false;
     return;
   }
+  // What pauses the battle takes the finger: a drawing ends here, or its slow motion would outlast the pause.
+  if (mBattleState == BattleState::DRAW && mScene) mScene->AbandonDrawing();
   mPauseTimeScale = mTimeScale;
   mTimeScale = 0;
   mIsPause = true;
@@ -167,6 +170,9 @@ void BattleManager::FinishLineAttack() {
   ReportLineToGuide();
   mWaitAutoDrawTime = 0;
 }
+
+// A line that led out of the hero's area would hold the hero at its edge for good.
+void BattleManager::AddLineMsg(Vec2 point) { mLineMsg.emplace_back(mScene ? mScene->ClampToHeroArea(point) : point, 0); }
 
 void BattleManager::AddDpsParameter(const std::string& name, int num) {
   if (name.empty()) return;

@@ -135,7 +135,8 @@ class BattleManager {
   void EndBulletTime() { SetBaseTimeScale(1); }
 
   void ClearLineMsg() { mLineMsg.clear(); }
-  void AddLineMsg(Vec2 point) { mLineMsg.emplace_back(point, 0); }
+  /// Keeps the point inside the hero's area.
+  void AddLineMsg(Vec2 point);
   /// The origin for an empty line.
   Vec2 GetLastLinePoint() const { return mLineMsg.empty() ? Vec2() : Vec2(mLineMsg.back()); }
 

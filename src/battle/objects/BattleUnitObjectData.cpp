@@ -86,7 +86,10 @@ void BattleUnitObjectData::UpdateMoveToPlayer(float dt) {
 
 void BattleUnitObjectData::CheckPosBoundary() {
   BattleManager& battle = *BattleManager::Instance;
-  if (mCurBattleUnitState != BattleUnitState::HIT_FLY) mPos = {battle.mScene->ClampToBattlefield(Pos()), mPos.z};
+  if (mCurBattleUnitState != BattleUnitState::HIT_FLY) {
+    const Vec2 kept = mIsPlayer ? battle.mScene->ClampToHeroArea(Pos()) : battle.mScene->ClampToBattlefield(Pos());
+    mPos = {kept, mPos.z};
+  }
   if (!mIsPlayer) battle.mEnemyGrid.NoteMove(*this);
 }
 

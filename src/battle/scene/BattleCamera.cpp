@@ -4,12 +4,15 @@
 #include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/motion/Tween.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace {
 
-/// How far the camera's centre keeps from the edges of the battlefield.
-const Vec2 kEdgeMargin{2, 8};
+/// How far the camera's centre keeps from the edges of the battlefield. It rises further than it sinks: the top bar is
+/// the deeper one, and a fighter's figure rises above where it stands, so that one on the top edge still shows below it.
+const Vec2 kLowMargin{2, 8};
+const Vec2 kHighMargin{2, 5.5f};
 constexpr float kDrawingPace = 1 / 2.5f;
 constexpr float kBossPace = 2;
 constexpr float kZoomSpeed = 12;
@@ -22,7 +25,7 @@ struct Focus {
 };
 
 Vec2 KeepInside(Vec2 point, const Rect& field) {
-  return glm::min(glm::max(point, field.min + kEdgeMargin), field.max - kEdgeMargin);
+  return glm::min(glm::max(point, field.min + kLowMargin), field.max - kHighMargin);
 }
 
 Focus FocusOf(const BattleManager& battle) {
@@ -54,6 +57,13 @@ void BattleCamera::BattleUpdate(float step) {
 }
 
 Vec2 BattleCamera::Position() const { return mBattleCamera->GetNode()->LocalPosition(); }
+
+float BattleCamera::WorldHeightAtLimit(float screenY, bool isLowest) const {
+  const Rect& field = BattleManager::Instance->mScene->Bounds();
+  const float centre = KeepInside(isLowest ? field.min : field.max, field).y;
+  const float unitsPerPixel = 2 * mDefaultCameraOrthographicSize / Screen::kHeight;
+  return centre + (screenY - Screen::kHeight / 2.f) * unitsPerPixel;
+}
 
 void BattleCamera::Follow(float step) {
   const Focus focus = FocusOf(*BattleManager::Instance);

@@ -12,6 +12,9 @@ class BattleCamera : public Component {
 
   void BattleUpdate(float step);
   Vec2 Position() const;
+  /// The world height that a screen height shows at the usual size while the camera stands as high as it goes, or,
+  /// with `isLowest`, as low.
+  float WorldHeightAtLimit(float screenY, bool isLowest) const;
 
   /// The size is half the height of the view.
   void ChangeCameraScaleSize(float targetSize) { mTargetCameraOrthographicSize = targetSize; }

@@ -8,6 +8,7 @@
 #include "data/rules/UnlockRules.h"
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/Text.h"
 #include "model/api/ShopApi.h"
 #include "model/state/UserModel.h"
@@ -43,6 +44,8 @@ void BattleHud::Describe(Schema<BattleHud>& s) {
   s.Field("mHeroGauges", &BattleHud::mHeroGauges);
   s.Field("mUpUi", &BattleHud::mUpUi);
   s.Field("mDownUi", &BattleHud::mDownUi);
+  s.Field("mTopShade", &BattleHud::mTopShade);
+  s.Field("mBottomShade", &BattleHud::mBottomShade);
   s.Field("mGuideTaskPanel", &BattleHud::mGuideTaskPanel);
   s.Field("mTextUseTime", &BattleHud::mTextUseTime);
   s.Field("mTextKillNum", &BattleHud::mTextKillNum);
@@ -81,6 +84,17 @@ void BattleHud::BattleUpdate(float step) {
   if (Battle().mBossData) mBossHpBar->Paint(*Battle().mBossData, realSeconds);
   UpdateTreasureShopAnim(step);
   UpdateAdsBox();
+}
+
+// Measured from the HUD, which the bars' slides leave in place.
+float BattleHud::TopBarEdge() const {
+  const Rect hud = PointerEvents::ScreenRect(*GetNode());
+  return hud.max.y - mTopShade->Size().y * hud.Height() / GetNode()->Size().y;
+}
+
+float BattleHud::BottomBarEdge() const {
+  const Rect hud = PointerEvents::ScreenRect(*GetNode());
+  return hud.min.y + mBottomShade->Size().y * hud.Height() / GetNode()->Size().y;
 }
 
 void BattleHud::HideBars() {

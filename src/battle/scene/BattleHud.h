@@ -23,6 +23,9 @@ class BattleHud : public Component {
   void ShowBars();
   void ShowBossData();
   void HideBossData() { mBossPanel->SetActive(false); }
+  /// Screen heights of the top bar's lower edge and the bottom bar's upper edge, with both bars in place.
+  float TopBarEdge() const;
+  float BottomBarEdge() const;
 
   void RefreshAutoFightPaint();
   void RefreshAutoFightTimePaint();
@@ -45,6 +48,9 @@ class BattleHud : public Component {
 
   Ref<Node> mUpUi;
   Ref<Node> mDownUi;
+  /// They mark how far the bars reach into the screen.
+  Ref<Node> mTopShade;
+  Ref<Node> mBottomShade;
   Ref<GuideTaskPanel> mGuideTaskPanel;
   Ref<Text> mTextUseTime;
   Ref<Text> mTextKillNum;

@@ -28,6 +28,8 @@ namespace {
 
 constexpr float kMusicVolume = 0.5f;
 constexpr float kChangeRoleFlashScale = 2;
+/// How far the hero's figure rises above the point where it stands, in world units.
+constexpr float kHeroFigureHeight = 2.8f;
 
 }  // namespace
 
@@ -50,6 +52,7 @@ void BattleScene::Describe(Schema<BattleScene>& s) {
 void BattleScene::OnStart() {
   GuideManager::Instance->TriggerCommand(GuideCommand::EnterBattle);
   mBounds = mBattlefield->Bounds();
+  mHeroArea = mBounds;
   Battle().mScene = this;
   Battle().Init();
   InitBattle();
@@ -77,6 +80,7 @@ void BattleScene::OnDestroy() {
 
 void BattleScene::OnUpdate() {
   if (!mIsInitFinish) return;
+  UpdateHeroArea();
   UpdateClock(Clock::DeltaTime());
   const float step = Clock::DeltaTime() * Battle().TimeScale();
   BattleStep(step);
@@ -85,6 +89,15 @@ void BattleScene::OnUpdate() {
   } else {
     mLineInput->UpdateDrawLineControll(step);
   }
+}
+
+// Each frame, for the bars find their place only once the layout has taken in the safe area.
+void BattleScene::UpdateHeroArea() {
+  const float top = mCamera->WorldHeightAtLimit(mHud->TopBarEdge(), false) - kHeroFigureHeight;
+  const float bottom = mCamera->WorldHeightAtLimit(mHud->BottomBarEdge(), true);
+  mHeroArea = mBounds;
+  mHeroArea.max.y = std::clamp(top, mBounds.min.y, mBounds.max.y);
+  mHeroArea.min.y = std::clamp(bottom, mBounds.min.y, mHeroArea.max.y);
 }
 
 void BattleScene::UpdateClock(float dt) {

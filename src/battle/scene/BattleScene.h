@@ -71,6 +71,10 @@ class BattleScene : public Component {
   float GetBattleDownBoundary() const { return mBounds.min.y; }
   float GetBattleUpBoundary() const { return mBounds.max.y; }
   Vec2 ClampToBattlefield(Vec2 point) const { return glm::clamp(point, mBounds.min, mBounds.max); }
+  /// Where the hero may stand and its lines may lead: the battlefield, less the strips that the bars would cover even
+  /// with the camera at its limit.
+  const Rect& HeroArea() const { return mHeroArea; }
+  Vec2 ClampToHeroArea(Vec2 point) const { return glm::clamp(point, mHeroArea.min, mHeroArea.max); }
   void StartShake(float shakeTime = 1, float shakeStrength = 0.12f);
   /// Starts the hero's hit-stop.
   void StartStatic();
@@ -114,6 +118,7 @@ class BattleScene : public Component {
   void CreateHeroView();
   void FillPools();
   void UpdateClock(float dt);
+  void UpdateHeroArea();
   void EndAutoFight();
   void OpenAutoFightDialog();
   void BattleStep(float step);
@@ -127,6 +132,7 @@ class BattleScene : public Component {
 
   bool mIsInitFinish = false;
   Rect mBounds;
+  Rect mHeroArea;
   ObjectPool mPool;
   /// Every live view, in order of creation.
   std::vector<BattleViewPtr> mBattleUnitList;

@@ -18,7 +18,8 @@
 
 namespace {
 
-// The dead zones, in screen pixels: a band at the top and at the bottom, and two corners on the right.
+// The dead zones, in screen pixels: a band at the top and at the bottom, and two corners on the right. The top ones
+// are measured from the top of the safe area, below which the HUD's bar lies.
 constexpr float kBandHeight = 200;
 constexpr float kCornerWidth = 220;
 constexpr float kButtonCornerHeight = 380;
@@ -77,10 +78,11 @@ void LineInput::Describe(Schema<LineInput>& s) {
 }
 
 bool LineInput::IsInDeadZone(Vec2 screen) {
-  if (screen.y <= kBandHeight || screen.y >= Screen::kHeight - kBandHeight) return true;
+  const float top = Screen::SafeArea().max.y;
+  if (screen.y <= kBandHeight || screen.y >= top - kBandHeight) return true;
   if (screen.x < Screen::kWidth - kCornerWidth) return false;
   const bool hasAdvertBox = UserModel::Instance->mAdsBoxStatus == AdsBoxStatus::Appear;
-  return screen.y <= kButtonCornerHeight || (hasAdvertBox && screen.y >= Screen::kHeight - kAdvertCornerHeight);
+  return screen.y <= kButtonCornerHeight || (hasAdvertBox && screen.y >= top - kAdvertCornerHeight);
 }
 
 Vec2 LineInput::GetMousePos() { return Camera::Main->ScreenToWorld(Input::Position()); }
@@ -136,7 +138,7 @@ void LineInput::StartLine() {
 // The first stroke leads from the hero to the finger, or as far that way as the MP goes.
 void LineInput::ReachForTouch() {
   const Vec2 start = Hero().Pos();
-  const Vec2 touch = Scene().ClampToBattlefield(GetMousePos());
+  const Vec2 touch = Scene().ClampToHeroArea(GetMousePos());
   const float distance = PlanarDistance(start, touch);
   const float reach = std::abs(Hero().GetCurMpCanDrawMaxDis(false));
   if (reach < distance) {
@@ -160,13 +162,13 @@ void LineInput::TouchHeld() {
   previousPosition = Input::Position();
   const Vec2 touch = GetMousePos();
   Hero().UpdateDrawLineDistanceConsumeMp(PlanarDistance(Battle().GetLastLinePoint(), touch), false);
-  AddPoint(Scene().ClampToBattlefield(touch));
+  AddPoint(touch);
   canDraw = Count(mLine->points) < maxPoints;
 }
 
 void LineInput::AddPoint(Vec2 point) {
   Battle().AddLineMsg(point);
-  mLine->points.push_back(point);
+  mLine->points.push_back(Battle().GetLastLinePoint());
 }
 
 void LineInput::FinishDrawLine() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
@@ -10,7 +11,7 @@ class Drawable;
 class Painter;
 
 /// The virtual screen, in whose pixels all game code counts, from the bottom left.
-inline const Vec2 kVirtualScreen{1080, 1920};
+inline const Vec2 kVirtualScreen{Screen::kWidth, Screen::kHeight};
 
 /// What a node inherits from the modifiers on and above it.
 struct DrawState {

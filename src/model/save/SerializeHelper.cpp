@@ -98,7 +98,15 @@ Result FromXmlFile(const TypeInfo& type, const Path& path) {
     Log::Warning("Xml文件不存在:{}", path.string());
     return nullptr;
   }
-  return Attempt(fmt::format("此xml无法转成对象: {}, ", path.string()), [&] { return FromXmlFileOrThrow(type, path); });
+  // The content, as far as it could be read, goes with the error.
+  std::string content;
+  try {
+    content = ReadFile(path);
+    return ParseXml(type, content);
+  } catch (const std::exception& error) {
+    Log::Error("此xml无法转成对象: {}, {}\n content:{}", path.string(), error.what(), content);
+    return nullptr;
+  }
 }
 
 void ToXmlFileOrThrow(const Path& path, View object) { WriteFile(path, XmlForm::Write(*object.type, object.value)); }
@@ -106,12 +114,14 @@ void ToXmlFileOrThrow(const Path& path, View object) { WriteFile(path, XmlForm::
 Result FromXmlFileOrThrow(const TypeInfo& type, const Path& path) { return ParseXml(type, ReadFile(path)); }
 
 Result Copy(View object, bool logFailure) {
+  std::string bytes;
   try {
-    return Nrbf::Read(*object.type, Nrbf::Write(*object.type, object.value));
+    bytes = Nrbf::Write(*object.type, object.value);
   } catch (const SerializationError& error) {
     if (logFailure) Log::Debug("Failed to serialize. Reason: {}", error.what());
     throw;
   }
+  return Nrbf::Read(*object.type, bytes);
 }
 
 }  // namespace SerializeHelper::Untyped

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,9 +56,11 @@ template <class T>
 std::shared_ptr<T> BinaryDeSerilalize(const Path& path) {
   return std::static_pointer_cast<T>(Untyped::FromBinaryFile(TypeOf<T>(), path));
 }
+/// The bytes of a graph, as `std::as_bytes` gives them.
 template <class T>
-std::shared_ptr<T> BinaryDeSerilalizeByBytes(std::string_view bytes) {
-  return std::static_pointer_cast<T>(Untyped::FromBinary(TypeOf<T>(), bytes));
+std::shared_ptr<T> BinaryDeSerilalize(std::span<const std::byte> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return std::static_pointer_cast<T>(Untyped::FromBinary(TypeOf<T>(), text));
 }
 
 template <class T>
@@ -102,7 +105,7 @@ std::shared_ptr<T> DeSerializerObject(const Path& path) {
 /// Deep copies by way of the binary form. Both throw SerializationError for what cannot be stored.
 namespace Clone {
 
-/// Logs the failure before passing it on.
+/// Logs a failure to write before passing it on.
 template <class T>
 std::shared_ptr<T> DepthClone(const T& object) {
   return std::static_pointer_cast<T>(SerializeHelper::Untyped::Copy({&TypeOf<T>(), &object}, true));

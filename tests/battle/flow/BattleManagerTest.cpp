@@ -17,11 +17,12 @@ TEST_F(BattleManagerTest, APauseRestoresTheScaleThatItFoundExactlyOnce) {
   EXPECT_FLOAT_EQ(Battle().TimeScale(), 1.2f);
   Battle().CloseAutoFight();
 
+  // A pause ends a drawing, and its slow motion with it.
   Battle().StartDrawLine();
-  Battle().Pause();
-  Battle().Resume();
   EXPECT_FLOAT_EQ(Battle().TimeScale(), 0.1f);
-  Battle().CancelLineAttack();
+  Battle().Pause();
+  EXPECT_EQ(Battle().mBattleState, BattleState::COMMON);
+  EXPECT_EQ(Battle().TimeScale(), 0);
   Battle().Resume();
   EXPECT_EQ(Battle().TimeScale(), 1);
 

@@ -36,6 +36,24 @@ TEST_F(LineInputTest, ALineRunsFromTheHeroInSlowMotionAndCostsItsStartLengthAndT
   EXPECT_GE(DamageTaken(*enemy), kAttack);
 }
 
+// The finger that drew goes to the dialog: the slow motion must not wait for the next touch to end.
+TEST_F(LineInputTest, ADialogThatOpensDuringADrawingEndsIt) {
+  Touch(Kind::Press, {4, 0});
+  Touch(Kind::Move, {4, 3});
+  ASSERT_EQ(Battle().mBattleState, BattleState::DRAW);
+  Run("talents 3001\nuntil button Card1");
+  EXPECT_EQ(Battle().mBattleState, BattleState::COMMON);
+  EXPECT_TRUE(Battle().mLineMsg.empty());
+
+  Touch(Kind::Release, {4, 3});
+  Run("press Card1\nuntil no dialog UIBattle/Talent/SelectTalentDialog");
+  EXPECT_FALSE(Battle().mIsPause);
+  EXPECT_FLOAT_EQ(Battle().TimeScale(), 1);
+  Wait(1);
+  EXPECT_THAT(Hero().Pos(), IsAt(0, 0));
+  EXPECT_EQ(Battle().mBattleState, BattleState::COMMON);
+}
+
 TEST_F(LineInputTest, DeadZonesCoverTheButtons) {
   const struct {
     Vec2 touch;

@@ -1,6 +1,8 @@
 #include "model/save/Nrbf.h"
 
+#include <fstream>
 #include <random>
+#include <span>
 
 #include "engine/scene/Resources.h"
 #include "model/save/Base64.h"
@@ -18,6 +20,7 @@ namespace {
 using namespace std::string_literals;
 using Sample::Pantry;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 /// Other versions of the pantry, as later releases might declare it.
@@ -191,6 +194,7 @@ TEST_F(NrbfTest, EveryFileAndTextFormKeepsTheContent) {
   const Path file = options.dataFolder / "pantry";
   ASSERT_TRUE(BinarySerilize(file, *pantry));
   ExpectSampleContent(*BinaryDeSerilalize<Pantry>(file));
+  ExpectSampleContent(*BinaryDeSerilalize<Pantry>(std::as_bytes(std::span(mSample))));
   ASSERT_TRUE(JsonSerilize(file, *pantry));
   ExpectSampleContent(*JsonDeSerilize<Pantry>(file));
   ASSERT_TRUE(XmlSerialize(file, *pantry));
@@ -207,6 +211,18 @@ TEST_F(NrbfTest, FailuresAreLoggedAndAnswerNothing) {
   EXPECT_EQ(BinaryDeSerilalizeByString<Pantry>("not Base64!!"), nullptr);
   EXPECT_EQ(CountLogged("无法反序列化二级制字符串：the text is not Base64"), 1);
   EXPECT_EQ(XmlDeserializeFromXmlString<Pantry>("<!DOCTYPE Pantry [<!ENTITY e SYSTEM 'file'>]><Pantry/>"), nullptr);
+  const std::string_view truncated = std::string_view(mSample).substr(0, 40);
+  EXPECT_EQ(BinaryDeSerilalize<Pantry>(std::as_bytes(std::span(truncated))), nullptr);
+  EXPECT_EQ(CountLogged("无法反序列化the stream ends too early"), 1);
+
+  // A broken file is named with its reason and its whole content.
+  const Path broken = options.dataFolder / "broken.xml";
+  std::ofstream(broken) << "<Pantry><shelves>three</shelves></Pantry>";
+  EXPECT_EQ(XmlDeserialize<Pantry>(broken), nullptr);
+  EXPECT_EQ(CountLogged(fmt::format("此xml无法转成对象: {}, ", broken.string())), 1);
+  EXPECT_EQ(CountLogged("\n content:<Pantry><shelves>three</shelves></Pantry>"), 1);
+  EXPECT_EQ(XmlDeserialize<Pantry>(options.dataFolder / "absent.xml"), nullptr);
+  EXPECT_EQ(CountLogged("Xml文件不存在:"), 1);
   EXPECT_FALSE(BinarySerilize(options.dataFolder / "missing/file", Pantry()));
   EXPECT_THROW(DeSerializerObject<Pantry>(options.dataFolder / "missing"), SerializationError);
 
@@ -214,6 +230,35 @@ TEST_F(NrbfTest, FailuresAreLoggedAndAnswerNothing) {
   unstorable.notes.push_back({{"when", std::vector<int>()}});
   EXPECT_EQ(BinarySerilizeToString(unstorable), "");
   EXPECT_THROW(Clone::CloneTest(unstorable), SerializationError);
+  EXPECT_EQ(CountLogged("Failed to serialize. Reason:"), 0);
+  EXPECT_THROW(Clone::DepthClone(unstorable), SerializationError);
+  EXPECT_EQ(CountLogged("Failed to serialize. Reason: a boxed"), 1);
+
+  // A graph that is written but cannot be read back is no failure to serialise.
+  Link chain;
+  for (int i = 0; i < 100; ++i) chain.next = std::make_shared<Link>(chain);
+  EXPECT_THROW(Clone::DepthClone(chain), SerializationError);
+  EXPECT_EQ(CountLogged("Failed to serialize. Reason:"), 1);
+}
+
+TEST_F(NrbfTest, TheDailyStoreWritesAnItemForEachEntryInItsOrder) {
+  using namespace SerializeHelper;
+  using Daily = SerializableDictionary<std::string, std::string>;
+  const std::string xml = SerializeToXmlString(Daily{{{"b", "1"}, {"a", ""}}});
+  EXPECT_THAT(Utils::Replace(Utils::Replace(xml, "\n", ""), " ", ""),
+              HasSubstr("<item><key><string>b</string></key><value><string>1</string></value></item>"
+                        "<item><key><string>a</string></key><value><string></string></value></item>"));
+  EXPECT_EQ(Printed(*XmlDeserializeFromXmlString<Daily>(xml)), R"({"b":"1","a":""})");
+
+  // Nothing is written for an empty store, and an empty element reads as one.
+  const std::string empty = SerializeToXmlString(Daily());
+  EXPECT_THAT(empty, Not(HasSubstr("item")));
+  EXPECT_TRUE(XmlDeserializeFromXmlString<Daily>(empty)->entries.empty());
+
+  Allow("此xmlString无法转成对象:");
+  const std::string twice = "<item><key><string>a</string></key><value><string>1</string></value></item>";
+  EXPECT_EQ(XmlDeserializeFromXmlString<Daily>("<dictionary>" + twice + twice + "</dictionary>"), nullptr);
+  EXPECT_EQ(CountLogged("a map holds a key twice"), 1);
 }
 
 }  // namespace
