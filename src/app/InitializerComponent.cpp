@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
+#include "services/sdk/PublisherSdk.h"
 #include "ui/DialogManager.h"
 #include "ui/overlays/PopComponent.h"
 
@@ -21,6 +22,7 @@ void InitializerComponent::OnStart() {
 void InitializerComponent::OnUpdate() {
   // Behind an advert, where time stands still, the question would stay unseen until the advert ends.
   if (!Input::WasBackPressed() || Clock::TimeScale() == 0) return;
+  if (PublisherSdk& sdk = PublisherSdk::Current(); sdk.IsSupportExit()) return sdk.OpenExitGame();
   // There is one pop-up, and whoever put another message on it is waiting for the answer.
   if (PopComponent::Instance->IsShowing() && PopComponent::Instance->Message() != kQuitQuestion) return;
   DialogManager::Instance->AddPopDialog(kQuitQuestion, Application::Quit, [] {});

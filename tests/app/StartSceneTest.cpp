@@ -3,11 +3,23 @@
 #include "battle/flow/RunningManager.h"
 #include "engine/scene/Scenes.h"
 #include "model/state/UserModel.h"
+#include "services/sdk/StandInSdk.h"
 #include "tests/support/GameTest.h"
 #include "ui/EngineHelper.h"
 #include "ui/overlays/TransitionScene.h"
 
 namespace {
+
+/// A platform that has an exit dialog of its own.
+class SdkWithExitDialog : public StandInSdk {
+ public:
+  explicit SdkWithExitDialog(int& opened) : mOpened(opened) {}
+  bool IsSupportExit() override { return true; }
+  void OpenExitGame() override { ++mOpened; }
+
+ private:
+  int& mOpened;
+};
 
 class StartSceneTest : public GameTest {
  protected:
@@ -51,6 +63,14 @@ TEST_F(StartSceneTest, AFailedSceneChangeGivesTheScreenBack) {
   Wait(1);
   EXPECT_FALSE(IsCovered());
   Run("expect button enterGame");
+}
+
+TEST_F(StartSceneTest, TheBackKeyOpensThePlatformsOwnExitDialogWhereThereIsOne) {
+  StartUp();
+  int opened = 0;
+  PublisherSdk::Install(std::make_unique<SdkWithExitDialog>(opened));
+  Run("back\nwait 0.5\nexpect no text 是否退出游戏\nexpect no quit\nback\nwait 0.1");
+  EXPECT_EQ(opened, 2);
 }
 
 TEST_F(StartSceneTest, AFaultyTableStopsTheStartUpVisibly) {

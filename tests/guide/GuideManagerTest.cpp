@@ -6,6 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/widgets/PointerEvents.h"
 #include "guide/GuideCtrl.h"
+#include "guide/SoftGuide.h"
 #include "tests/support/PlayerTest.h"
 
 using testing::ElementsAre;
@@ -141,6 +142,29 @@ TEST_F(GuideManagerTest, ATriggerLivesATenthOfASecondFromItsLatestPosting) {
   EXPECT_TRUE(Guide().CheckGuide(step));
   Step(4);
   EXPECT_FALSE(Guide().CheckGuide(step));
+}
+
+TEST_F(GuideManagerTest, ASoftHintTapsUntilTheNextReleaseOrForcedStep) {
+  Node* hint = Guide().GetNode()->FindChild("mGuideUnforceNode");
+  Guide().AddUnforceGuide({});
+  Step();
+  EXPECT_EQ(CountLogged("软引导未设置显示位置"), 1);
+  EXPECT_FALSE(hint->IsActive());
+
+  for (const bool byForcedStep : {false, true}) {
+    Guide().AddUnforceGuide({.mPositionObj = Prop("Bystander")});
+    Step(2);
+    ASSERT_TRUE(hint->IsActive());
+    EXPECT_EQ(Vec2(hint->FindChild("mHand")->Position()), Vec2(Prop("Bystander")->Position()));
+    if (byForcedStep) {
+      Place("first");
+      Run("until step first");
+    } else {
+      Tap(Middle("Bystander"));
+    }
+    Step();
+    EXPECT_FALSE(hint->IsActive()) << (byForcedStep ? "a forced step" : "a tap");
+  }
 }
 
 }  // namespace

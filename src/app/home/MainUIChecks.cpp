@@ -22,12 +22,12 @@ bool IsPlayerBusy() { return GuideManager::Instance->IsGuiding() || DialogManage
 }  // namespace
 
 void MainUI::RunChecks() {
+  CheckNewRoleGuide();
   RefreshAdsBox();
   UpdateRed();
   CheckAdsBox();
   CheckFiveStar();
   OpenClimbTowerRankReward();
-  CheckNewRoleGuide();
 }
 
 bool MainUI::IsUndisturbed() const { return !IsPlayerBusy() && mDialogParent->ChildCount() == 0; }

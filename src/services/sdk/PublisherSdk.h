@@ -17,7 +17,7 @@ struct ShareRecord {
   std::string shareGiftInfo;
 };
 
-/// All that the game needs of a publisher: adverts, statistics, legal pages, rating and sharing.
+/// All that the game needs of a publisher: adverts, statistics, legal pages, rating, sharing and the exit dialog.
 /// Everything is called, and calls back, on the main thread.
 class PublisherSdk {
  public:
@@ -47,4 +47,8 @@ class PublisherSdk {
   virtual bool OpenRating() = 0;
 
   virtual void Share(const ShareRecord& record) = 0;
+
+  /// Whether the platform has an exit dialog of its own, which the back key then opens in place of the game's.
+  virtual bool IsSupportExit() = 0;
+  virtual void OpenExitGame() = 0;
 };

@@ -24,6 +24,9 @@ class StandInSdk : public PublisherSdk {
   /// There is no store and no share sheet.
   bool OpenRating() override { return false; }
   void Share(const ShareRecord&) override {}
+  /// There is no exit dialog either: the game asks the question itself.
+  bool IsSupportExit() override { return false; }
+  void OpenExitGame() override {}
 
  private:
   Ref<AdvertCard> mCard;
