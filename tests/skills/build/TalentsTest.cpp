@@ -132,6 +132,14 @@ TEST_F(TalentsTest, ANarrowedDrawKeepsToTheHerosClass) {
   EXPECT_THAT(Listed(Draw()), UnorderedElementsAre("3201:2", "3202:1", "3203:1"));
 }
 
+TEST_F(TalentsTest, AClassPoolHoldsNoMoreNewTalentsThanThereAreFreeSlots) {
+  Learn("3201");
+  SetSlots(2);
+  EXPECT_THAT(Listed(TalentPools::GetAllCanObtainTalentByClass(3)), ElementsAre("3202:1", "3201:2"));
+  SetSlots(1);
+  EXPECT_THAT(Listed(TalentPools::GetAllCanObtainTalentByClass(3)), ElementsAre("3201:2"));
+}
+
 TEST_F(TalentsTest, ADrawEndsWhenNothingMoreCanBeDrawn) {
   for (const Static_ChapterAbility_t& row : StaticChapterAbility::GetAllDatas()) Row(row.ID).IsUse = 0;
   Learn("101");

@@ -1,7 +1,9 @@
 #include <set>
 
 #include "data/Constant.h"
+#include "engine/widgets/Text.h"
 #include "tests/skills/build/BuildTest.h"
+#include "ui/BaseDialog.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -124,6 +126,51 @@ TEST_F(TreasuresTest, WithoutOddsOrTreasuresTheShopIsEmpty) {
   User().mTreasureIds.clear();
   EXPECT_THAT(Battle().GetRefreshTreasureList(), IsEmpty());
   EXPECT_EQ(CountLogged("The treasure shop has no offers"), 2);
+}
+
+TEST_F(TreasuresTest, ARefreshCostsItsPriceAndNothingWhenTheCoinsFallShort) {
+  Run("treasures 601 602");
+  DialogManager::Instance->CreateDialog(Constant::SelectTreasureDialog);
+  Wait(.3f);
+  const int price = Battle().GetRefreshTreasureNeedMoney();
+  ASSERT_GT(price, 0);
+  Battle().mTreasureMoney = price;
+  const BattleTreasureList stocked = Battle().mCanSelectTreasureDataList;
+  Press("Refresh");
+  EXPECT_EQ(Battle().mTreasureMoney, 0);
+  ASSERT_FALSE(Battle().mCanSelectTreasureDataList.empty());
+  EXPECT_NE(Battle().mCanSelectTreasureDataList.front(), stocked.front());
+  EXPECT_EQ(User().mBattleData.mBattlePlayerSaveData->mTreasureMoney, 0);
+
+  const BattleTreasureList drawn = Battle().mCanSelectTreasureDataList;
+  Press("Refresh");
+  EXPECT_TRUE(IsOpen(Constant::AddAncientCoinsDialog));
+  EXPECT_EQ(Battle().mTreasureMoney, 0);
+  EXPECT_EQ(Battle().mCanSelectTreasureDataList, drawn);
+}
+
+TEST_F(TreasuresTest, TheShopOpenedFromTheTalentChoiceLeavesItPausedWithTheNewCoins) {
+  Run("reach 10");
+  Battle().StartSelectTalent(false);
+  Battle().mCanSelectTalentDataList = {MakeTalent("101"), MakeTalent("102"), MakeTalent("103")};
+  Wait(1);
+  Press("Treasure");
+  Wait(.3f);
+  ASSERT_TRUE(IsOpen(Constant::SelectTreasureDialog));
+  Battle().mTreasureMoney = 345;
+  Press("Close");
+  Wait(.3f);
+  EXPECT_FALSE(IsOpen(Constant::SelectTreasureDialog));
+  EXPECT_TRUE(Battle().mIsPause);
+  std::vector<std::string> shown;
+  for (const Text* text : DialogManager::Instance->FindDialog(Constant::SelectTalentDialog)->GetNode()
+                              ->GetComponentsInChildren<Text>()) {
+    shown.push_back(text->text);
+  }
+  EXPECT_THAT(shown, testing::Contains("345"));
+  Press("Card1");
+  Wait(1);
+  EXPECT_FALSE(Battle().mIsPause);
 }
 
 TEST_F(TreasuresTest, EveryShippedTreasureFitsItsCard) {
