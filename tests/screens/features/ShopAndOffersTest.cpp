@@ -2,6 +2,8 @@
 #include "data/StaticConfig.h"
 #include "data/rules/UnlockRules.h"
 #include "data/tables/HeroTables.h"
+#include "data/tables/RewardTables.h"
+#include "engine/widgets/Text.h"
 #include "model/api/ShopApi.h"
 #include "tests/screens/progression/HomeScreenTest.h"
 #include "ui/DialogManager.h"
@@ -155,6 +157,42 @@ TEST_F(ShopAndOffersTest, ThePromptWantsAnAdvertOnlyWithAPlacement) {
   Wait(kAdvertSeconds);
   EXPECT_EQ(confirmed, 2);
   EXPECT_FALSE(IsOpen(Constant::AdsTipDialog));
+}
+
+TEST_F(ShopAndOffersTest, OnlyARareItemBoughtAsksForAShare) {
+  Hold("Diamond", 1000);
+  for (const auto& [fragments, prompts] : {std::pair{"role103", 0}, {"role104", 1}}) {
+    SCOPED_TRACE(fragments);
+    const int before = CountLogged("界面关闭未邀请");
+    AskToBuy("Diamond")->ID = fragments;
+    Run("press Purchasel\nuntil dialog UICommon/CommonDialog/PropsCommonDialog\nwait 0.5\npress Collect\nwait 0.5");
+    EXPECT_EQ(CountLogged("界面关闭未邀请") - before, prompts);
+  }
+}
+
+TEST_F(ShopAndOffersTest, TheTimedBoxCountsTheMinutesOfItsHourAndLeavesWithTheDaysLastBox) {
+  User().mShopOnHookBoxCoolTime = 3725;
+  OpenShop();
+  Run("expect text 02:0\nexpect no text 1:02:0");
+  EXPECT_FALSE(Node::Find("mBoxButton"));
+  User().mShopOnHookBoxCoolTime = 0;
+  Wait(1.1f);
+  EXPECT_TRUE(Node::Find("mBoxButton"));
+  User().mShopOnHookBoxID = StaticTimeBox::GetAllDatas().back().Id + 1;
+  Wait(1.1f);
+  EXPECT_FALSE(Node::Find("mBoxImage"));
+  Run("expect no button Gratis");
+}
+
+TEST_F(ShopAndOffersTest, TheAdvertBoxNamesTheNextBonusForTheBoxesCollected) {
+  for (const auto& [collected, togo] : {std::pair{0, "3"}, {3, "3"}, {9, "1"}, {120, ""}}) {
+    SCOPED_TRACE(collected);
+    User().mAdsBoxReceiveTimes = collected;
+    Open(Constant::AdsRewardDialog);
+    const Node* bonus = Node::Find("mExtraRoot");
+    EXPECT_EQ(bonus && bonus->IsActiveInHierarchy() ? Node::Find("mRemCount")->GetComponent<Text>()->text : "", togo);
+    Run("press close\nwait 0.5");
+  }
 }
 
 class LuckyDrawTest : public ShopAndOffersTest {
