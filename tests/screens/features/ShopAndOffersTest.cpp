@@ -2,6 +2,7 @@
 #include "data/StaticConfig.h"
 #include "data/rules/UnlockRules.h"
 #include "data/tables/HeroTables.h"
+#include "data/tables/ItemTables.h"
 #include "data/tables/RewardTables.h"
 #include "engine/widgets/Text.h"
 #include "model/api/ShopApi.h"
@@ -101,6 +102,28 @@ TEST_F(ShopAndOffersTest, EachOfferCountsAgainstItsOwnDailyLimits) {
   Open(Constant::GettheresourceDialog, {{"Gettheresource", "Drawing1"}});
   Run("press ReceiveReward\nuntil text 当日次数已用完");
   EXPECT_TRUE(IsOpen(Constant::GettheresourceDialog));
+}
+
+TEST_F(ShopAndOffersTest, ADrawingShortageGrantsTheDrawingsOfSeveralSlotsThatItShowed) {
+  const auto drawings = [] {
+    std::map<std::string, int64_t> owned;
+    for (const auto& prop : StaticProp::GetAllDatas()) {
+      if (prop.Type == 2) owned[prop.Id] = Owned(prop.Id.c_str());
+    }
+    return owned;
+  };
+  const auto before = drawings();
+  Open(Constant::GettheresourceDialog, {{"Gettheresource", "Drawing3"}});
+  const int64_t shown = Utils::LongParseByString(Node::Find("mPropCount")->GetComponent<Text>()->text);
+  TakeOffer();
+  int64_t gained = 0;
+  int slots = 0;
+  for (const auto& [id, count] : drawings()) {
+    gained += count - before.at(id);
+    slots += count > before.at(id) ? 1 : 0;
+  }
+  EXPECT_EQ(gained, shown);
+  EXPECT_GT(slots, 1);
 }
 
 TEST_F(ShopAndOffersTest, AnAdvertStillPaysWhenItsDialogIsGone) {
