@@ -7,7 +7,10 @@
 #include "model/rewards/PropRewardItem.h"
 #include "screens/features/quest/ThreadTask.h"
 #include "screens/features/signin/SignInCycle.h"
+#include "screens/features/tasks/DailyTaskItem.h"
 #include "screens/features/tasks/DailyTaskPoint.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "tests/screens/progression/HomeScreenTest.h"
 #include "tests/support/SmallGameTest.h"
 #include "ui/AudioManager.h"
@@ -160,6 +163,54 @@ TEST_F(DailyScreens, AChestPreviewsItsFirstEntryAndHasOneLookAtATime) {
   EXPECT_EQ(looks(), "mTOBoxObj");
   Run("press Chest1");
   EXPECT_EQ(looks(), "mOpenBoxObj");
+}
+
+TEST_F(DailyScreens, ClaimableTasksComeFirstAndTheBarCountsOnlyCollectedPoints) {
+  SmallGameTest::Plant<StaticTask>({kTaskColumns, "a,1,0,101,-1,5,甲,,10", "b,1,0,102,-1,1,乙,,10",
+                                    "c,1,0,301,-1,2,丙,,20", "d,1,0,302,-1,5,丁,,40", "e,1,0,201,-1,3,戊,,0"});
+  SmallGameTest::Plant<StaticDailyReward>(
+      {"ID,Point,GoodsType,GoodsId,Reward", "1,20,1,Diamond,5", "2,40,1,Diamond,5"});
+  const auto progress = [](TaskType type, int times, TaskStatus status) {
+    User().mDailyTaskInfos[type] = std::make_shared<DailyTaskInfo>(DailyTaskInfo{type, times, status});
+  };
+  progress(TaskType::KillMonsterOnce, 5, TaskStatus::Received);
+  progress(TaskType::KillBossOnce, 1, TaskStatus::Received);
+  progress(TaskType::GameLevelID, 2, TaskStatus::Pending);
+  progress(TaskType::GameLevelOnce, 7, TaskStatus::Pending);
+  const BaseDialog& dialog = *Open(Constant::TaskDialog);
+
+  std::vector<std::string> rows;
+  for (const DailyTaskItem* row : dialog.GetNode()->GetComponentsInChildren<DailyTaskItem>()) {
+    const Node& shown = *row->GetNode();
+    const char* look = shown.FindDescendant("mCanReceivedObj")->IsActive() ? "collect"
+                       : shown.FindDescendant("mFinishedObj")->IsActive() ? "done"
+                                                                           : "pending";
+    rows.push_back(fmt::format("{} {} {}", shown.FindDescendant("mContentTxt")->GetComponent<Text>()->text,
+                               shown.FindDescendant("Label")->GetComponent<Text>()->text, look));
+  }
+  EXPECT_THAT(rows, ElementsAre("丙 2/2 collect", "丁 7/5 collect", "戊 0/3 pending", "甲 5/5 done", "乙 1/1 done"));
+  EXPECT_FLOAT_EQ(Node::Find("Chest1")->Parent()->FindChild("Fill")->GetComponent<Image>()->fillAmount, 0.25f);
+  EXPECT_EQ(Node::Find("View")->FindDescendant("Amount")->GetComponent<Text>()->text, "20");
+  const auto chests = dialog.GetNode()->GetComponentsInChildren<DailyTaskPoint>();
+  ASSERT_GE(chests.size(), 2u);
+  EXPECT_TRUE(chests[0]->GetNode()->FindChild("mTOBoxObj")->IsActive());
+  EXPECT_TRUE(chests[1]->GetNode()->FindChild("mLockBoxObj")->IsActive());
+}
+
+TEST_F(DailyScreens, AKindEarnedWhileTheIdleDialogIsOpenGetsItsCellAtTheNextRefresh) {
+  const auto kinds = [](const BaseDialog& dialog) {
+    std::vector<std::string> ids;
+    for (const std::string& cell : Cells(dialog)) ids.push_back(cell.substr(0, cell.find(' ')));
+    return ids;
+  };
+  User().mOnHookCumulativeRewards.clear();
+  User().UpdateOnHookReward("Gold", 50);
+  const BaseDialog& dialog = *Open(Constant::HangUpDialog);
+  User().UpdateOnHookReward("Drawing1", 3);
+  Wait(50);
+  EXPECT_THAT(kinds(dialog), ElementsAre("Gold"));
+  Wait(11);
+  EXPECT_THAT(kinds(dialog), ElementsAre("Gold", "Drawing1"));
 }
 
 TEST_F(DailyScreens, ARefusedAchievementOpensNoRewardAndAnUnknownGroupGetsNoRow) {

@@ -2,6 +2,9 @@
 #include "data/StaticConfig.h"
 #include "data/rules/UnlockRules.h"
 #include "data/tables/HeroTables.h"
+#include "data/tables/ItemTables.h"
+#include "data/tables/RewardTables.h"
+#include "engine/widgets/Text.h"
 #include "model/api/ShopApi.h"
 #include "tests/screens/progression/HomeScreenTest.h"
 #include "ui/DialogManager.h"
@@ -101,6 +104,28 @@ TEST_F(ShopAndOffersTest, EachOfferCountsAgainstItsOwnDailyLimits) {
   EXPECT_TRUE(IsOpen(Constant::GettheresourceDialog));
 }
 
+TEST_F(ShopAndOffersTest, ADrawingShortageGrantsTheDrawingsOfSeveralSlotsThatItShowed) {
+  const auto drawings = [] {
+    std::map<std::string, int64_t> owned;
+    for (const auto& prop : StaticProp::GetAllDatas()) {
+      if (prop.Type == 2) owned[prop.Id] = Owned(prop.Id.c_str());
+    }
+    return owned;
+  };
+  const auto before = drawings();
+  Open(Constant::GettheresourceDialog, {{"Gettheresource", "Drawing3"}});
+  const int64_t shown = Utils::LongParseByString(Node::Find("mPropCount")->GetComponent<Text>()->text);
+  TakeOffer();
+  int64_t gained = 0;
+  int slots = 0;
+  for (const auto& [id, count] : drawings()) {
+    gained += count - before.at(id);
+    slots += count > before.at(id) ? 1 : 0;
+  }
+  EXPECT_EQ(gained, shown);
+  EXPECT_GT(slots, 1);
+}
+
 TEST_F(ShopAndOffersTest, AnAdvertStillPaysWhenItsDialogIsGone) {
   const struct {
     const char* dialog;
@@ -155,6 +180,42 @@ TEST_F(ShopAndOffersTest, ThePromptWantsAnAdvertOnlyWithAPlacement) {
   Wait(kAdvertSeconds);
   EXPECT_EQ(confirmed, 2);
   EXPECT_FALSE(IsOpen(Constant::AdsTipDialog));
+}
+
+TEST_F(ShopAndOffersTest, OnlyARareItemBoughtAsksForAShare) {
+  Hold("Diamond", 1000);
+  for (const auto& [fragments, prompts] : {std::pair{"role103", 0}, {"role104", 1}}) {
+    SCOPED_TRACE(fragments);
+    const int before = CountLogged("界面关闭未邀请");
+    AskToBuy("Diamond")->ID = fragments;
+    Run("press Purchasel\nuntil dialog UICommon/CommonDialog/PropsCommonDialog\nwait 0.5\npress Collect\nwait 0.5");
+    EXPECT_EQ(CountLogged("界面关闭未邀请") - before, prompts);
+  }
+}
+
+TEST_F(ShopAndOffersTest, TheTimedBoxCountsTheMinutesOfItsHourAndLeavesWithTheDaysLastBox) {
+  User().mShopOnHookBoxCoolTime = 3725;
+  OpenShop();
+  Run("expect text 02:0\nexpect no text 1:02:0");
+  EXPECT_FALSE(Node::Find("mBoxButton"));
+  User().mShopOnHookBoxCoolTime = 0;
+  Wait(1.1f);
+  EXPECT_TRUE(Node::Find("mBoxButton"));
+  User().mShopOnHookBoxID = StaticTimeBox::GetAllDatas().back().Id + 1;
+  Wait(1.1f);
+  EXPECT_FALSE(Node::Find("mBoxImage"));
+  Run("expect no button Gratis");
+}
+
+TEST_F(ShopAndOffersTest, TheAdvertBoxNamesTheNextBonusForTheBoxesCollected) {
+  for (const auto& [collected, togo] : {std::pair{0, "3"}, {3, "3"}, {9, "1"}, {120, ""}}) {
+    SCOPED_TRACE(collected);
+    User().mAdsBoxReceiveTimes = collected;
+    Open(Constant::AdsRewardDialog);
+    const Node* bonus = Node::Find("mExtraRoot");
+    EXPECT_EQ(bonus && bonus->IsActiveInHierarchy() ? Node::Find("mRemCount")->GetComponent<Text>()->text : "", togo);
+    Run("press close\nwait 0.5");
+  }
 }
 
 class LuckyDrawTest : public ShopAndOffersTest {
