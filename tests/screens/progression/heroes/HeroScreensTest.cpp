@@ -34,6 +34,43 @@ TEST_F(HeroPage, CardsReadReadyThenOnDutyThenOwnedThenLocked) {
             (Texts{"role105", "role102", "role106", "role101", "role107", "role103", "role104", "role108"}));
 }
 
+TEST_F(HeroPage, ChoosingACardToastsOnlyAChangeOfPowerAndAnUnlockedCardStaysInPlace) {
+  Run("give role103 50\ngive Gold 100000");
+  OpenPage();
+  const Node& cards = *Node::Find("role103")->Parent();
+  const auto order = [&] {
+    Texts ids;
+    for (const Node* card : cards.Children()) ids.push_back(card->name);
+    return ids;
+  };
+  const auto lit = [&] {
+    Texts ids;
+    for (const Node* card : cards.Children()) {
+      if (card->FindDescendant("mLightObj")->IsActive()) ids.push_back(card->name);
+    }
+    return ids;
+  };
+  const Texts before = order();
+  ASSERT_EQ(before.front(), "role103");
+
+  const int64_t onDuty = HeroViews::FightPowerOf("role101");
+  const int64_t locked = HeroViews::FightPowerOf("role107");
+  ASSERT_NE(onDuty, locked);
+  Run("press role107\nwait 0.2");
+  Run(fmt::format("expect text 战斗力：{}", locked));
+  Run("wait 3\npress role107\nwait 0.2\nexpect no text 战斗力：");
+  const std::string change = fmt::format("{}{}", onDuty - locked > 0 ? "+" : "", onDuty - locked);
+  Run(fmt::format("press role101\nwait 0.2\nexpect text \"战斗力：{} {}\"", onDuty, change));
+  EXPECT_EQ(lit(), Texts{"role101"});
+
+  Run("wait 3\npress UnLockBtn\nwait 0.2\nexpect text 解锁新角色");
+  EXPECT_TRUE(GameFunction::RoleIsUnlocked("role103"));
+  EXPECT_EQ(order(), before);
+  EXPECT_EQ(lit(), Texts{"role103"});
+  EXPECT_EQ(Part("mRoleName").GetComponent<Text>()->text, StaticRole::GetRole("role103")->Name);
+  EXPECT_TRUE(Node::Find("mSwitchObj")->IsActive());
+}
+
 TEST_F(HeroPage, ThePanelKeepsOneModelHoweverOftenItIsFilled) {
   OpenPage();
   BackGround& panel = *Part("mBackGround").GetComponent<BackGround>();
