@@ -100,6 +100,7 @@ class Monkey {
     ScreenReader::ReportFaultyTexts();
     mDriver.CheckLog();
     mActionsAway = IsAtHome() ? 0 : mActionsAway + 1;
+    if (mActionsAway == 0) mPressesOnTheWayBack.clear();
     if (mActionsAway > kLongestTrip + kLongestSearch) {
       throw std::runtime_error("no way out of " + DumpSection::Dump({"scene", "dialogs", "texts", "buttons"}));
     }
@@ -110,9 +111,12 @@ class Monkey {
     for (const auto& button : ScreenReader::FrontButtons()) buttonsByKind[KindOf(button)].push_back(button);
     if (buttonsByKind.empty()) return TapAnywhere();
     std::vector<double> weights;
-    for (const auto& [kind, buttons] : buttonsByKind) weights.push_back(IsHomesick() ? 1 : 1.0 / (1 + mPresses[kind]));
+    // On the way back, it tries what it has pressed least since it left, so that a second try of a dialog
+    // answers it differently.
+    std::map<std::string, int>& presses = IsHomesick() ? mPressesOnTheWayBack : mPresses;
+    for (const auto& [kind, buttons] : buttonsByKind) weights.push_back(1.0 / (1 + presses[kind]));
     const auto& [kind, buttons] = *std::next(buttonsByKind.begin(), Pick(weights));
-    ++mPresses[kind];
+    ++presses[kind];
 
     const auto& chosen = buttons[Below(Count(buttons))];
     mLastAction = "pressing " + chosen.button->GetNode()->Path();
@@ -192,6 +196,7 @@ class Monkey {
   Vec2 mLastTap;
   int mActionsAway = 0;
   std::map<std::string, int> mPresses;
+  std::map<std::string, int> mPressesOnTheWayBack;
   std::map<std::string, int> mVisits;
 };
 

@@ -21,7 +21,7 @@
 #include "model/state/UserModel.h"
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
-#include "ui/EngineHelper.h"
+#include "ui/SceneChange.h"
 #include "ui/overlays/TransitionScene.h"
 
 namespace {
@@ -174,10 +174,11 @@ void BattleScene::ChangeRole() {
 }
 
 void BattleScene::FinishSettlement() {
-  // The tutorial's retreat comes here without a result, and nothing may happen on the way out.
+  // The tutorial's retreat comes here without a result, and nothing may happen on the way out. Whatever the battle
+  // still had open under the result, such as the auto fight, has no battle to act on at home.
   Battle().mIsGameFinish = true;
   Resume();
-  EngineHelper::LoadSceneAsync(Constant::MainScene);
+  LeaveForScene(Constant::MainScene);
 }
 
 void BattleScene::RefreshAutoFightPaint() { mHud->RefreshAutoFightPaint(); }

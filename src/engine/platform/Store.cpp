@@ -103,9 +103,18 @@ class Database {
 
   int Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    const std::string message = fmt::format("{}: {}", mFile.string(), sqlite3_errmsg(mConnection.get()));
+    std::string message = fmt::format("{}: {}", mFile.string(), sqlite3_errmsg(mConnection.get()));
+    if (result == SQLITE_CANTOPEN) message += WhyNotWritable();
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamageError(message);
     throw std::runtime_error(message);
+  }
+
+  /// SQLite says only that the file could not be opened, and its own retry hides the reason: asks the system again.
+  std::string WhyNotWritable() const {
+    const int descriptor = open(mFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) return fmt::format(" ({})", strerror(errno));
+    close(descriptor);
+    return {};
   }
 
   fs::path mFile;

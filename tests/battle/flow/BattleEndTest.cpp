@@ -195,6 +195,16 @@ TEST_F(BattleEndTest, ABattleGivenUpInItsIntroLeavesNothingBehindForTheNext) {
   EXPECT_TRUE(User().mBattleData.mIsFighting);
 }
 
+TEST_F(BattleEndTest, ADialogLeftOpenUnderTheResultClosesOnTheWayHome) {
+  Fight(3);
+  Press("AutoFight");
+  Await(Constant::AutoFightDialog);
+  Battle().BattleFailed();
+  Await(Constant::GameOverDialog);
+  Run("press CloseBtn\nuntil scene MainScene\nwait 0.6");
+  EXPECT_FALSE(IsOpen(Constant::AutoFightDialog));
+}
+
 TEST_F(BattleEndTest, AHeroResumedWithoutHpFallsOnceTheIntroIsOver) {
   Fight(1);
   Fall(Constant::BattleFailDialog);

@@ -101,6 +101,14 @@ TEST_F(StoreTest, QuittingStoresWhatItsListenersWrite) {
   EXPECT_EQ(Store::GetInt("quits"), 1);
 }
 
+TEST_F(StoreTest, AStoreThatCannotBeOpenedIsRefusedWithTheReason) {
+  Stop();
+  std::filesystem::remove(options.dataFolder / "store.db");
+  std::filesystem::create_directory(options.dataFolder / "store.db");
+  EXPECT_THAT([&] { Start(); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("store.db: unable to open database file (Is a directory)")));
+}
+
 TEST_F(StoreTest, OptionsOverrideTheSettingsFileAndABadFileIsRefused) {
   Write("settings.json", R"({"notch": 90, "adverts": "fail"})");
   options.settings["adverts"] = "card";
