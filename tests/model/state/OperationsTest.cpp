@@ -112,6 +112,27 @@ TEST_F(OperationsTest, LootRollsAreRoundedUpAndOnlyChaptersDropAny) {
   EXPECT_TRUE(run.GetChapterRewardByDrop(EnemyBaseType::Boss, 1).empty());
 }
 
+TEST(AttributeComponentTest, AFreshTableHoldsEveryKindOnceAtTen) {
+  using enum AttributeType;
+  AttributeComponent table;
+  table.Init();
+  ASSERT_EQ(table.mAttributeList.size(), 206u);
+  EXPECT_TRUE(std::ranges::is_sorted(table.mAttributeList, std::less<>(), &AttributeData::mType));
+  EXPECT_EQ(std::ranges::adjacent_find(table.mAttributeList, {}, &AttributeData::mType), table.mAttributeList.end());
+  for (const int kind : {101, 201, 501, 616, 1014, 4019, 5344, 9006}) {
+    EXPECT_EQ(table.GetAbilityByType(static_cast<AttributeType>(kind)), 10) << kind;
+  }
+
+  // The kind-only setters take no part code; the tens digit of a part code is not read.
+  table.SetBaseAbilityByType(MaxHpBase, 5);
+  table.ChangePercentAbilityByType(MaxHpPct, 5);
+  EXPECT_EQ(table.GetAbilityByType(MaxHp), 10);
+  table.ChangeAbilityByType(MaxHpPct, 0.5f);
+  EXPECT_EQ(table.GetAbilityByType(MaxHp), 15);
+  EXPECT_EQ(table.GetAbilityByType(MaxHpPct), 1.5f);
+  EXPECT_EQ(table.GetAbilityByType(static_cast<AttributeType>(20111)), 10);
+}
+
 TEST(AttributeComponentTest, CodesAddressKindsAndPartsAlsoInAnOlderTable) {
   using enum AttributeType;
   AttributeComponent table;
