@@ -1,5 +1,5 @@
-#include "battle/scene/BattleHud.h"
 #include "battle/flow/CurrentBattle.h"
+#include "battle/scene/BattleHud.h"
 #include "battle/scene/BattleScene.h"
 #include "data/Constant.h"
 #include "engine/platform/Screen.h"
@@ -31,7 +31,10 @@ TEST_F(ChoiceDialogsTest, TheirTopsLieWhereTheHudLiesAndTheSharedCanvasKeepsItsS
     const char* close;
     std::vector<const char*> topButtons;
   } kCases[] = {
-      {Constant::SelectTalentDialog, [](Driver& driver) { driver.Run("talents 3001 3002 3003"); }, "press Card1", {"AutoFight", "Treasure"}},
+      {Constant::SelectTalentDialog,
+       [](Driver& driver) { driver.Run("talents 3001 3002 3003"); },
+       "press Card1",
+       {"AutoFight", "Treasure"}},
       {Constant::SelectTreasureDialog, [](Driver&) { Scene().OpenSelectTreasureDialog(); }, "press Close", {"Close"}},
   };
   for (const int notch : {0, 80}) {
