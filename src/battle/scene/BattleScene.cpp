@@ -78,6 +78,11 @@ void BattleScene::OnDestroy() {
   if (BattleManager::Instance.Exists() && Battle().mScene == this) Battle().Leave();
 }
 
+// The touch may end unseen while the window is away, and a player who comes back has let go of the line in any case.
+void BattleScene::OnFocus(bool hasFocus) {
+  if (!hasFocus && mIsInitFinish) AbandonDrawing();
+}
+
 void BattleScene::OnUpdate() {
   if (!mIsInitFinish) return;
   UpdateHeroArea();

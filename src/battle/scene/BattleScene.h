@@ -34,6 +34,8 @@ class BattleScene : public Component {
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
+  /// A window that loses its focus takes the finger with it, as a pause does.
+  void OnFocus(bool hasFocus) override;
 
   // Views (BattleSceneViews.cpp)
 

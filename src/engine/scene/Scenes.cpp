@@ -22,11 +22,11 @@ Singleton<Stage> stage;
 
 std::string PathOf(const std::string& name) { return "Scenes/" + name; }
 
+}  // namespace
+
 bool IsKept(const Node* node) {
   return std::ranges::any_of(stage->kept, [&](const Ref<Node>& kept) { return kept && node->IsUnder(kept); });
 }
-
-}  // namespace
 
 bool Exists(const std::string& name) { return Resources::Locate(PathOf(name) + ".xml").has_value(); }
 const std::string& ActiveName() { return stage->active; }

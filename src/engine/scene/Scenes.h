@@ -23,5 +23,7 @@ void FinishPendingLoad();
 
 /// Lets the node outlive scene loads, making it a root unless it already lies under a kept one.
 void Keep(Node* node);
+/// Whether the node lies on or under one that outlives scene loads.
+bool IsKept(const Node* node);
 
 }  // namespace Scenes

@@ -16,13 +16,17 @@ void Canvas::Modify(DrawState& state) const {
 void Canvas::Arrange() {
   Node& node = *GetNode();
   if (node.Parent() && node.Parent()->GetComponentInParent<Canvas>()) return;
-  const Vec2 ratios = kVirtualScreen / mReference;
-  const float scale = std::min(ratios.x, ratios.y);
+  const float scale = ScaleFor(mReference);
   const Vec2 size = kVirtualScreen / scale;
   const Vec2 position = kVirtualScreen * node.Pivot();
   if (node.Scale() != Vec3(scale)) node.SetScale(scale);
   if (node.Size() != size) node.SetSize(size);
   if (Vec2(node.Position()) != position) node.SetPosition(position);
+}
+
+float Canvas::ScaleFor(Vec2 reference) {
+  const Vec2 ratios = kVirtualScreen / reference;
+  return std::min(ratios.x, ratios.y);
 }
 
 void Canvas::SetReferenceResolution(Vec2 reference) {

@@ -15,6 +15,8 @@ class Canvas : public SortGroup, public Arranger {
   /// The canvas is scaled so that at least this many of its units fit the screen.
   Vec2 ReferenceResolution() const { return mReference; }
   void SetReferenceResolution(Vec2 reference);
+  /// The scale at which a canvas with this reference resolution covers the screen.
+  static float ScaleFor(Vec2 reference);
 
  private:
   Vec2 mReference = kVirtualScreen;

@@ -2,7 +2,8 @@
 
 #include "ui/CustomBehaviour.h"
 
-/// Pulls a panel in from the top and bottom of a screen that has a notch.
+/// Pulls a panel in from the top and bottom of a screen that has a notch, and lets its canvas take the notch's
+/// resolution. A panel on the canvas that outlives the scenes is scaled by itself instead.
 class SafeAreaFitter : public CustomBehaviour {
  public:
   static void Describe(Schema<SafeAreaFitter>& s);
@@ -13,6 +14,8 @@ class SafeAreaFitter : public CustomBehaviour {
   void OnStart() override;
 
  private:
+  void FitAtScale(float scale);
+
   /// Looks once more a moment after the start, for platforms that report the notch late.
   bool mDelayCheck = false;
 };

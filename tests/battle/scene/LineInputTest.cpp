@@ -54,6 +54,37 @@ TEST_F(LineInputTest, ADialogThatOpensDuringADrawingEndsIt) {
   EXPECT_EQ(Battle().mBattleState, BattleState::COMMON);
 }
 
+// A player who comes back has forgotten the line: it ends with the focus, without a dash, whether the finger lifted
+// while the window was away or is still down when it returns. The next touch draws anew.
+TEST_F(LineInputTest, LosingTheFocusDuringADrawingEndsIt) {
+  for (const bool isLiftedAway : {true, false}) {
+    SCOPED_TRACE(isLiftedAway ? "lifted while away" : "held through the return");
+    const Vec2 start = Hero().Pos();
+    Touch(Kind::Press, start + Vec2(4, 0));
+    Touch(Kind::Move, start + Vec2(4, 3));
+    ASSERT_EQ(Battle().mBattleState, BattleState::DRAW);
+    Run("focus off");
+    EXPECT_EQ(Battle().mBattleState, BattleState::COMMON);
+    EXPECT_TRUE(Battle().mLineMsg.empty());
+
+    Touch(Kind::Move, start + Vec2(4, 5));
+    if (isLiftedAway) Touch(Kind::Release, start + Vec2(4, 5));
+    Run("focus on");
+    Touch(Kind::Move, start + Vec2(2, 5));
+    if (!isLiftedAway) Touch(Kind::Release, start + Vec2(2, 5));
+    EXPECT_FLOAT_EQ(Battle().TimeScale(), 1);
+    Wait(1);
+    EXPECT_THAT(Hero().Pos(), IsAt(start.x, start.y));
+    EXPECT_EQ(Battle().mBattleState, BattleState::COMMON);
+    EXPECT_TRUE(Battle().mLineMsg.empty());
+  }
+
+  Touch(Kind::Press, Hero().Pos() + Vec2(0, 4));
+  Touch(Kind::Release, Hero().Pos() + Vec2(0, 4));
+  Wait(2);
+  EXPECT_THAT(Hero().Pos(), IsAt(0, 4));
+}
+
 TEST_F(LineInputTest, DeadZonesCoverTheButtons) {
   const struct {
     Vec2 touch;
