@@ -36,16 +36,42 @@ BattleRecord RecordEntry(int chapter) {
           .health = GameFunction::GetRoleBattleInfoMaxAttribute(AttributeType::MaxHp, attributes)};
 }
 
-void ScaleHero(BattleRecord& record, float powerShare) {
-  const float factor = powerShare * record.recommendedPower / record.power;
-  AttributeComponent& attributes = *Hero().mAttributeComponent;
-  for (const AttributeType part : {AttributeType::AttackBase, AttributeType::MaxHpBase}) {
-    attributes.ChangeAbilityByType(part, (factor - 1) * Hero().mBattleRoleInfo->attributes.Get(part));
+/// What the worn equipment adds to the hero's power besides its attack and health.
+int64_t EquipmentScores(const std::string& hero) {
+  int64_t scores = 0;
+  for (const int64_t uid : GameFunction::GetRoleMathEquipments(hero)) {
+    if (const auto piece = UserModel::Instance->mEquipmentInfos.Get(uid))
+      scores += GameFunction::GetEquipmentScore(*piece);
   }
-  attributes.SetBaseAbilityByType(AttributeType::Hp, Hero().Attribute(AttributeType::MaxHp));
-  record.power = ToInt64(record.power * factor);
-  record.attack *= factor;
-  record.health *= factor;
+  return scores;
+}
+
+/// Multiplies the value of an attribute by moving its base part, however the other parts add to it.
+void ScaleAttribute(AttributeType kind, AttributeType basePart, float factor) {
+  AttributeComponent& attributes = *Hero().mAttributeComponent;
+  const float before = Hero().Attribute(kind);
+  const float base = std::max(attributes.GetAbilityByType(basePart), 1.f);
+  attributes.ChangeAbilityByType(basePart, base);
+  const float perBase = (Hero().Attribute(kind) - before) / base;
+  attributes.ChangeAbilityByType(basePart, (factor - 1) * before / perBase - base);
+}
+
+/// The equipment's scores stay as they are, so that every hero sent with the same equipment fights with the same
+/// attack and health for the same power.
+void ScaleHero(BattleRecord& record, float powerShare) {
+  const double target = static_cast<double>(powerShare) * record.recommendedPower;
+  const int64_t scores = EquipmentScores(record.hero);
+  const double factor = (target - scores) / static_cast<double>(record.power - scores);
+  if (!(factor > 0)) {
+    throw std::runtime_error(
+        fmt::format("the equipment alone is worth more than {:g} times the recommended power", powerShare));
+  }
+  ScaleAttribute(AttributeType::Attack, AttributeType::AttackBase, static_cast<float>(factor));
+  ScaleAttribute(AttributeType::MaxHp, AttributeType::MaxHpBase, static_cast<float>(factor));
+  Hero().mAttributeComponent->SetBaseAbilityByType(AttributeType::Hp, Hero().Attribute(AttributeType::MaxHp));
+  record.power = ToInt64(target);
+  record.attack *= static_cast<float>(factor);
+  record.health *= static_cast<float>(factor);
 }
 
 /// Looks at the battle between the scripted player's actions.

@@ -1,6 +1,7 @@
 #include "tools/balance/Career.h"
 
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "data/Constant.h"
 #include "data/rules/GameFunction.h"
@@ -46,17 +47,25 @@ class CareerRun {
   explicit CareerRun(const Career& career) : mCareer(career) {}
 
   void Play() {
+    PlayDays();
+    // The chores after the last battle may finish quests too.
+    std::cout << nlohmann::ordered_json{{"day", mLastDay}, {"quest", mQuest}}.dump() << std::endl;
+  }
+
+ private:
+  void PlayDays() {
     for (mDay = 1; mDay <= mCareer.days; ++mDay) {
       for (const int hour : {kNoon, kEvening}) {
         Arrive(hour);
         Visit(hour == kEvening);
-        if (IsCampaignWon() && !StaticTask::GetMainGuideTask(User().mGuideTaskID)) return;
+        mLastDay = mDay;
+        mQuest = User().mGuideTaskID;
+        if (IsCampaignWon() && !StaticTask::GetMainGuideTask(mQuest)) return;
         mDriver.Quit();
       }
     }
   }
 
- private:
   void Arrive(int hour) {
     const int hoursPlayed = (mDay - 1) * kHoursPerDay + hour;
     mDriver.SetClock(Driver::kDefaultClock);
@@ -126,6 +135,9 @@ class CareerRun {
   const Career& mCareer;
   Driver mDriver;
   int mDay = 1;
+  /// As the last visit left them.
+  int mLastDay = 0;
+  int mQuest = 0;
 };
 
 void SendHero(const std::string& id) {

@@ -10,7 +10,7 @@
 /// goes on with the newest chapter until a defeat or the end of the stamina. The evening one then replays an easy
 /// chapter, or every third day climbs the tower.
 struct Career {
-  /// Prints a line for each battle.
+  /// Prints a line for each battle, and at the end one with the day and the open main quest.
   void Play() const;
 
   uint64_t seed = 1;

@@ -53,11 +53,11 @@ def first_wins(career):
             if battle["won"] and battle["chapter"] in CHAPTERS}
 
 
-def longest_stay(career):
+def longest_stay(career, ending):
     """The most days from reaching a chapter to winning it, or to the career's end."""
     days = [1] + sorted(battle["day"] for battle in first_wins(career).values())
     if CHAPTERS[-1] not in first_wins(career):
-        days.append(career[-1]["day"])
+        days.append(ending["day"])
     return max(later - earlier for earlier, later in zip(days, days[1:]))
 
 
@@ -68,13 +68,13 @@ class Measurement:
         self.program = options.program
         seeds = range(1, options.careers + 1)
         with ThreadPoolExecutor(options.jobs) as self.pool:
-            self.careers = self.play_all(["career", "--seed", seed, "--saves", saves / str(seed)] for seed in seeds)
-            self.idlers = self.play_all(["career", "--seed", seed, "--idle", "--days", IDLE_DAYS] for seed in seeds)
+            # A career's last line tells how far it got, after the chores that followed its last battle.
+            careers = self.play_all(["career", "--seed", seed, "--saves", saves / str(seed)] for seed in seeds)
+            self.careers, self.endings = [lines[:-1] for lines in careers], [lines[-1] for lines in careers]
+            idlers = self.play_all(["career", "--seed", seed, "--idle", "--days", IDLE_DAYS] for seed in seeds)
+            self.idlers = [lines[:-1] for lines in idlers]
             self.novice = self.play(["trial", 1, "--runs", NOVICE_RUNS])
-            save = saves / "1" / str(WEAPON_CHAPTER)
-            weapons = self.play_all(["trial", WEAPON_CHAPTER, "--save", save, "--hero", hero, "--power", RECOMMENDED,
-                                     "--runs", WEAPON_RUNS] for hero in WEAPON_HEROES.values())
-            self.weapons = dict(zip(WEAPON_HEROES, weapons))
+            self.weapons = {weapon: self.try_weapon(saves, hero, seeds) for weapon, hero in WEAPON_HEROES.items()}
             self.trials = {share: self.try_kept_saves(saves, share) for share in (WEAK, RECOMMENDED, STRONG)}
 
     def play(self, arguments):
@@ -83,6 +83,12 @@ class Measurement:
 
     def play_all(self, commands):
         return list(self.pool.map(self.play, commands))
+
+    def try_weapon(self, saves, hero, seeds):
+        """From each career's save of the chapter."""
+        commands = (["trial", WEAPON_CHAPTER, "--save", saves / str(seed) / str(WEAPON_CHAPTER), "--hero", hero,
+                     "--power", RECOMMENDED, "--runs", WEAPON_RUNS] for seed in seeds)
+        return [battle for battles in self.play_all(commands) for battle in battles]
 
     def try_kept_saves(self, saves, share):
         """Each chapter once from each career's save."""
@@ -100,7 +106,7 @@ class Measurement:
         ends = [first_wins(career).get(CHAPTERS[-1], {}).get("day") for career in self.careers]
         yield (f"A daily player wins chapter {CHAPTERS[-1]} in {FEWEST_DAYS} to {MOST_DAYS} days",
                f"on day {listed(ends)}", all(end and FEWEST_DAYS <= end <= MOST_DAYS for end in ends))
-        stays = [longest_stay(career) for career in self.careers]
+        stays = [longest_stay(career, ending) for career, ending in zip(self.careers, self.endings)]
         yield (f"No chapter holds that player for more than {LONGEST_STAY} days", f"at most {listed(stays)}",
                max(stays) <= LONGEST_STAY)
         yield (f"Every weapon clears chapter {WEAPON_CHAPTER} at the recommended power",
@@ -110,7 +116,7 @@ class Measurement:
         yield ("The recommended power is near the power that wins",
                listed(f"{rate:.0%} won at {share:g} times" for share, rate in rates.items()),
                rates[WEAK] < 0.5 <= rates[RECOMMENDED])
-        quests, done = quest_count(), [career[-1]["quest"] - 1 for career in self.careers]
+        quests, done = quest_count(), [ending["quest"] - 1 for ending in self.endings]
         yield f"All {quests} main quests can be completed", listed(done), min(done) == quests
 
     def chapter_row(self, chapter):
