@@ -104,6 +104,9 @@ const Burst kBursts[] = {
     {.id = "OrbitSwords", .bonuses = {{SurroundSystemNum, 1}, {SurroundSystemDamage, 1}}, .level = 3, .count = 5, .damage = 3},
     {.id = "YinFish", .bonuses = {{SurroundSystemScale, 1}}, .level = 3, .damage = 2, .size = 2.42f},
     {.id = "TaiJi", .level = 2, .count = 6, .damage = 1.3f},
+    // The extra slots are multiplied once a level and cut each time: 3, 4, 6; and 1, 1, 1.
+    {.id = "TestOrbit", .bonuses = {{SurroundSystemNum, 3}}, .level = 3, .count = 7},
+    {.id = "TestOrbit", .bonuses = {{SurroundSystemNum, 1}}, .level = 3, .count = 2},
 
     {.id = "Ace101", .count = 18, .directions = {-80, -60}},
     {.id = "Ace102",
