@@ -3,7 +3,10 @@
 #include "data/Constant.h"
 #include "data/StaticConfig.h"
 #include "data/tables/ChapterTables.h"
+#include "data/rules/HeroRules.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "model/api/ResourceApi.h"
 #include "screens/progression/chapter/ChapterLevelDialog.h"
 #include "screens/progression/chapter/ChapterMapDialog.h"
 #include "screens/progression/chapter/ClaimAll.h"
@@ -140,6 +143,68 @@ TEST_F(ChapterMap, TheCardIgnoresButtonsDuringASlideAndWhileItsDoorsOpen) {
   Press("right");
   EXPECT_EQ(door->color.a, 1);
   EXPECT_EQ(door->GetNode()->LocalPosition().x, 0);
+}
+
+TEST_F(ChapterMap, TheCardShowsEachChapterAgainstTheReachedOneTheHeroAndTheStamina) {
+  GoHomeAt(2);
+  const RoleInfoPtr hero = GameFunction::GetOnWarRole();
+  const auto power = static_cast<float>(GameFunction::GetRoleFightPower(hero->ID, hero->level));
+  const std::vector<float> bands = StaticConfig::GetFloatArrayDataById("TargetAttributeScoreSection");
+  ASSERT_GE(bands.size(), 3u);
+  const int64_t stamina = User().PropCount(Constant::Physical_ID);
+  // Each chapter asks for a little less than the top of one band of the verdict, and so falls into that band.
+  const auto chapter = [&](int id, size_t band, const char* unlockText, int64_t cost) {
+    const auto target = static_cast<int64_t>(power * (bands[band] - 0.05f));
+    return fmt::format("{0},{0}.关{0},1,map_zhulin,EnemyPigKing,{1},{2},{3}", id, target, unlockText, cost);
+  };
+  SmallGameTest::Plant<StaticChapter>({"Id,Name,ChapterType,BackgroundIcon,BossIcon,TargetAttributeScore,"
+                                       "UnlockDescribe,TicketConsume",
+                                       "0,0.教学,1,map_zhulin,EnemyPigKing,1,,0", chapter(1, 2, "送栏位", stamina),
+                                       chapter(2, 0, "送栏位", stamina), chapter(3, 1, "", stamina + 1),
+                                       chapter(4, 2, "送宝物", stamina), "1001,1.塔,2,map_zhulin,EnemyPigKing,1,,5"});
+  constexpr Color kAffordable = Color::Hex(0xffedcc);
+  constexpr Color kShort = Color::Hex(0xd92830);
+  const struct {
+    const char* browse;
+    int shown;
+    bool wave, passed, unlockText, locked, left, right;
+    const char* verdict;
+    Color cost;
+  } kCases[] = {
+      {"", 2, true, false, true, false, true, true, "verdict_easy", kAffordable},
+      {"left", 1, false, true, false, false, false, true, "verdict_hard", kAffordable},
+      {"right\nwait 0.3\npress right", 3, false, false, false, true, true, true, "verdict_fair", kShort},
+      {"right", 4, false, false, true, true, true, false, "verdict_hard", kAffordable},
+  };
+  OpenMap();
+  const auto part = [this](const char* name) { return Card()->GetNode()->FindDescendant(name); };
+  const auto shows = [&](const char* name) { return part(name)->IsActive(); };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.shown);
+    if (*c.browse) Run(fmt::format("press {}\nwait 0.3", c.browse));
+    Run(fmt::format("expect text {0}.关{0}", c.shown));
+    EXPECT_EQ(part("mMonsterWave")->Parent()->IsActive(), c.wave);
+    EXPECT_EQ(shows("mPassLevelRoot"), c.passed);
+    EXPECT_EQ(part("mUnlcokDes")->Parent()->IsActive(), c.unlockText);
+    EXPECT_EQ(shows("mLockedRoot"), c.locked);
+    EXPECT_EQ(shows("mUnlockedRoot"), !c.locked);
+    EXPECT_EQ(shows("mLeftButton"), c.left);
+    EXPECT_EQ(shows("mRightButton"), c.right);
+    EXPECT_EQ(part("mFightPowerEvaluate")->GetComponent<Image>()->picture->name,
+              std::string("UI/Chapter/") + c.verdict);
+    EXPECT_EQ(part("Price")->GetComponent<Text>()->color, c.cost);
+  }
+
+  // The cost turns red as soon as a single unit of stamina goes, and back when it returns; then exactly the cost
+  // is enough to enter.
+  Run("press left\nwait 0.3\npress left\nwait 0.3\nexpect text 2.关2");
+  const Text& cost = *part("Price")->GetComponent<Text>();
+  ApiHelper::UpdateProps(Constant::Physical_ID, -1);
+  EXPECT_EQ(cost.color, kShort);
+  ApiHelper::UpdateProps(Constant::Physical_ID, 1);
+  EXPECT_EQ(cost.color, kAffordable);
+  Run("press entryBattle\nuntil scene BattleScene");
+  EXPECT_EQ(User().PropCount(Constant::Physical_ID), 0);
 }
 
 TEST_F(ChapterMap, ShortStaminaOnlyToastsOnceTheDaysAdvertsAreUsedUp) {
