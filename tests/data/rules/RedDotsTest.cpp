@@ -6,6 +6,7 @@
 #include "data/tables/GuideTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/TaskTables.h"
+#include "model/state/Records.h"
 #include "tests/support/SmallGameTest.h"
 
 using namespace GameFunction;
@@ -73,6 +74,68 @@ TEST_F(RedDots, TheTreeAsksForCoinsOnlyBeforeABreakthrough) {
   EXPECT_FALSE(DivineTreesIsRed());
   User().mProps["TreeCoin"] = 10;
   EXPECT_TRUE(DivineTreesIsRed());
+}
+
+TEST_F(RedDots, TheLotteryAndTheLakeWaitForTheirCounts) {
+  SetConstants({{"LotteryCostNumber", "1;2;3;4"}, {"FishMaxTimes", "3"}});
+  const std::tuple<int, int, bool, bool> draws[] = {
+      {1, 2, false, true}, {2, 2, false, false}, {2, 3, false, true}, {2, 3, true, false}, {3, 9, false, false}};
+  for (const auto& [index, rolls, isUsedToday, isRed] : draws) {
+    User().mLotteryIndex = index;
+    User().mLottryCount = rolls;
+    User().mIsLotteryed = isUsedToday;
+    EXPECT_EQ(LotteyIsRed(), isRed) << index << " after " << rolls << " rolls";
+  }
+
+  User().mFishingTimes = 2;
+  EXPECT_FALSE(GoFishIsMaxCountRed());
+  User().mFishingTimes = 3;
+  EXPECT_TRUE(GoFishIsMaxCountRed());
+  Plant<StaticUnlock>({"Id,UnlockChapter,UnlockWave", "6,2,1"});
+  EXPECT_FALSE(GoFishIsMaxCountRed());
+}
+
+TEST_F(RedDots, BoxesShowStoredChargesOrAKeyAndCatsShowWhenBackOrNew) {
+  SetConstants({{"ShopBoxCDMaxHoarding", "2"}});
+  User().mShopBoxs.clear();
+  EXPECT_TRUE(ShopBoxIsRed(ShopBoxType::Diamond));
+  const auto box = std::make_shared<ShopBoxInfo>(ShopBoxInfo{.boxType = ShopBoxType::Diamond, .cumulativeTimes = 1});
+  User().mShopBoxs[ShopBoxType::Diamond] = box;
+  EXPECT_FALSE(ShopBoxIsRed(ShopBoxType::Diamond));
+  box->cumulativeTimes = 2;
+  EXPECT_TRUE(ShopBoxIsRed(ShopBoxType::Diamond));
+  EXPECT_FALSE(ShopBoxIsRed(ShopBoxType::Goods));
+  User().mProps["BoxKey"] = 1;
+  EXPECT_TRUE(ShopBoxIsRed(ShopBoxType::Goods));
+
+  EXPECT_FALSE(CatIsRed());
+  const auto cat = std::make_shared<TravelCatInfo>(TravelCatInfo{.id = "ginger", .downTime = 60});
+  User().mTravelCatInfos = {{"ginger", cat}};
+  EXPECT_FALSE(CatIsRed());
+  cat->isNew = true;
+  EXPECT_TRUE(CatIsRed());
+  cat->isNew = false;
+  cat->downTime = 0;
+  EXPECT_TRUE(CatIsRed());
+}
+
+TEST_F(RedDots, ThePassShowsAnUncollectedLevelOfEitherTrack) {
+  Plant<StaticBattlePass>({"Level,Exp,SeniorLevel", "1,10,1", "2,10,3", "3,10,3"});
+  User().mBattlePassDailyExp = 19;
+  User().mBattlePassDailyRewardLevels = {};
+  EXPECT_TRUE(BattlePassIsRed());
+  User().mBattlePassDailyRewardLevels = {1};
+  EXPECT_FALSE(BattlePassIsRed());
+
+  User().mBattlePassSeasonLevel = 2;
+  EXPECT_TRUE(BattlePassIsRed());
+  User().mBattlePassSeasonRewardLevels = {1};
+  EXPECT_FALSE(BattlePassIsRed());
+  User().mBattlePassSeasonLevel = 3;
+  EXPECT_TRUE(BattlePassIsRed());
+
+  Plant<StaticUnlock>({"Id,UnlockChapter,UnlockWave", "8,2,1"});
+  EXPECT_FALSE(BattlePassIsRed());
 }
 
 TEST_F(RedDots, IdleRewardsShowFromAnHoursWorthButNeverForARateOfZero) {

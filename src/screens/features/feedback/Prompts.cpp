@@ -3,7 +3,7 @@
 #include "data/Constant.h"
 #include "data/StaticConfig.h"
 #include "data/rules/ListCells.h"
-#include "engine/platform/Application.h"
+#include "data/rules/UnlockRules.h"
 #include "engine/widgets/Text.h"
 #include "model/api/ApiHelper.h"
 #include "model/rewards/PropRewardItem.h"
@@ -55,8 +55,7 @@ void QuestionFeedBackDialog::ButtonClick(const std::string& parameter) {
 }
 
 void QuestionFeedBackDialog::GoFeedBack() {
-  const std::string address = NetConfigManager::Instance->GetQuestionnaireUrl();
-  if (!address.empty()) Application::OpenUrl(address);
+  GameFunction::OpenUrl(NetConfigManager::Instance->GetQuestionnaireUrl());
   ApiHelper::UpdateQuestionFeedBackReward([this](ApiErrCode code, const GoodsList& goods) {
     if (code != ApiErrCode::Ok) return;
     PropsCommonDialog::Open(goods);
