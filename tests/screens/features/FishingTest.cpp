@@ -76,6 +76,15 @@ TEST_F(FishingTest, ACatchOfNothingIsAnEmptyCastAndTheClockRunsOn) {
   Run("until text 是否要观看广告增加时长 35");
 }
 
+TEST_F(FishingTest, GivingUpWhenTheTimeRunsOutDuringAnEmptyCastEndsTheTripAfterTheCast) {
+  Press("GoFishBtn");
+  Wait(29.5f);
+  Lake().ButtonClick("NullFishBtn");
+  Run("until text 是否要观看广告增加时长 3\npress cancel\nexpect text 钓鱼时间不足,钓鱼结束");
+  EXPECT_TRUE(Lake().IsFishing());
+  Run("until scene MainScene 3");
+}
+
 TEST_F(FishingTest, TheDoublingIsGrantedEvenIfTheSummaryIsGoneWhenTheAdvertEnds) {
   PlantFish();
   const int64_t diamonds = User().PropCount(Constant::Diamond_ID);
