@@ -1,4 +1,7 @@
 #include "data/Constant.h"
+#include "data/rules/HeroRules.h"
+#include "data/tables/BattleTables.h"
+#include "model/rewards/PropRewardItem.h"
 #include "data/tables/FeatureTables.h"
 #include "screens/features/trees/RewardItem.h"
 #include "screens/features/trees/ScrollViewAdsorbent.h"
@@ -42,6 +45,49 @@ TEST_F(CatsAndTreesTest, AFifthCatIsLoggedAndLeftOut) {
   Allow("no spot for the cat cat5");
   Run("press KeepCat\nuntil scene CatScene\nuntil button 欢迎回家");
   EXPECT_EQ(CountLogged("no spot"), 1);
+}
+
+TEST_F(CatsAndTreesTest, ThePrayerOffersGoldFirstThenTheHeroesFromTheRarest) {
+  ASSERT_EQ(GameFunction::GetUnlokedRoles(), std::vector<std::string>{"role101"});
+  for (const char* hero : {"role103", "role102", "role105", "role106"}) User().UnlockRole(hero);
+  const Ref<BaseDialog> prayer = Open(Constant::CatParyDialog, {{"CatPary", std::string("role105")}});
+  const auto cells = [&] {
+    std::vector<std::string> shown;
+    for (const Node* cell : prayer->GetNode()->FindDescendant("mParent")->Children()) {
+      const std::string& id = cell->GetComponent<PropRewardItem>()->PrayId();
+      shown.push_back(cell->FindDescendant("mChooseImgObj")->IsActive() ? "*" + id : id);
+    }
+    return shown;
+  };
+  // Heroes of one quality keep the order in which they were met.
+  EXPECT_THAT(cells(), testing::ElementsAre("Gold", "role102", "role106", "role103", "*role105", "role101"));
+  Run("press ButtonShowDetailClick 2");
+  EXPECT_THAT(cells(), testing::ElementsAre("Gold", "*role102", "role106", "role103", "role105", "role101"));
+}
+
+TEST_F(CatsAndTreesTest, TheBonusSummaryAddsTheStepsTakenToTheBaseValues) {
+  StaticTreasureTree::Load(
+      "-\nLevelIndex,LevelID,Describe,AttributeType,AttributeUp,AttributeIcon,Price,Time,ParseTags,AttributeDescribe\n-\n"
+      "1,1,攻击,10103,0.04,tree_attack,1,1,1,-\n"
+      "2,1001,宝物栏位,400401,1,tree_slot,1,0,2,-\n"
+      "3,2,双修,10103;20103,0.06;0.05,tree_hp,1,1,1,-\n"
+      "4,3,虚名,10103,0.5,tree_hp,1,1,3,-\n");
+  const auto base = [](int code) { return StaticAttribute::Find(code)->BasicsValue; };
+  const auto sums = [](int levelIndex) {
+    std::vector<std::pair<int, float>> lines;
+    for (const TreeSteps::BonusLine& line : TreeSteps::SumBonuses(levelIndex)) lines.emplace_back(line.ID, line.value);
+    return lines;
+  };
+  using testing::Pair;
+  using testing::FloatEq;
+  EXPECT_THAT(sums(0), testing::ElementsAre(Pair(10103, FloatEq(base(10103))), Pair(400401, FloatEq(base(400401))),
+                                            Pair(20103, FloatEq(base(20103)))));
+  EXPECT_THAT(sums(3), testing::ElementsAre(Pair(10103, FloatEq(base(10103) + 0.1f)),
+                                            Pair(400401, FloatEq(base(400401) + 1)),
+                                            Pair(20103, FloatEq(base(20103) + 0.05f))));
+  // A step without a number adds nothing, even once it is taken.
+  EXPECT_EQ(sums(4), sums(3));
+  EXPECT_EQ(TreeSteps::SumBonuses(3).front().des, StaticAttribute::Find(10103)->Remark);
 }
 
 TEST_F(CatsAndTreesTest, OnlyTheGrowingLevelGlowsUntilItIsCollected) {

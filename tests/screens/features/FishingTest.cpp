@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/Constant.h"
 #include "data/tables/FeatureTables.h"
 #include "engine/widgets/Canvas.h"
@@ -23,14 +25,23 @@ class FishingTest : public HomeScreenTest {
   void Catch() { Run("wait 1\npress Ripple\nuntil button 放进鱼篓\npress 放进鱼篓"); }
 
   /// Makes every ripple from now on last long and hold the same prop, given as the cells PropId, PropWeight, PropValue.
-  void PlantFish(const std::string& prop = "Diamond,1,5") {
+  void PlantFish(const std::string& prop = "Diamond,1,5", const std::string& waterTime = "100;100") {
     std::string table =
         "-\nID,RippleWeight,RewardTypeWeight,PropId,PropWeight,PropValue,TreasureQualityWeight,RoleFragmentValue,"
         "RoleFragmentValueWeight,WaterTime,WaterSpreadSpeed,EquipDropQualityWeight\n-\n";
     for (const std::string& id : StaticFishing::GetFishID())
-      table += fmt::format("{},1,1;0;0;0,{},1,1,1,100;100,1,1\n", id, prop);
+      table += fmt::format("{},1,1;0;0;0,{},1,1,1,{},1,1\n", id, prop, waterTime);
     StaticFishing::Load(table);
     Wait(8);
+  }
+
+  /// The fish of the ripples that are on the water now, and have come since `before`.
+  static std::set<std::string> NewFish(const std::vector<Wave*>& before) {
+    std::set<std::string> fish;
+    for (const Wave* wave : Ripples()) {
+      if (std::ranges::count(before, wave) == 0) fish.insert(wave->FishId());
+    }
+    return fish;
   }
 };
 
@@ -65,6 +76,15 @@ TEST_F(FishingTest, ACatchOfNothingIsAnEmptyCastAndTheClockRunsOn) {
   Run("until text 是否要观看广告增加时长 35");
 }
 
+TEST_F(FishingTest, GivingUpWhenTheTimeRunsOutDuringAnEmptyCastEndsTheTripAfterTheCast) {
+  Press("GoFishBtn");
+  Wait(29.5f);
+  Lake().ButtonClick("NullFishBtn");
+  Run("until text 是否要观看广告增加时长 3\npress cancel\nexpect text 钓鱼时间不足,钓鱼结束");
+  EXPECT_TRUE(Lake().IsFishing());
+  Run("until scene MainScene 3");
+}
+
 TEST_F(FishingTest, TheDoublingIsGrantedEvenIfTheSummaryIsGoneWhenTheAdvertEnds) {
   PlantFish();
   const int64_t diamonds = User().PropCount(Constant::Diamond_ID);
@@ -74,6 +94,37 @@ TEST_F(FishingTest, TheDoublingIsGrantedEvenIfTheSummaryIsGoneWhenTheAdvertEnds)
   DialogManager::Instance->FindDialog(Constant::GetFishOneDialog)->GetNode()->Destroy();
   Wait(4);
   EXPECT_EQ(User().PropCount(Constant::Diamond_ID), diamonds + 10);
+}
+
+TEST_F(FishingTest, ARippleGoesWithTheFirstLoopThatEndsAfterItsTime) {
+  // A loop lasts as long as the drawn water time; the ripple is valid for 1.667 s of its time scale.
+  const std::tuple<const char*, float, float> lives[] = {{"1;1", 1.9f, 2.1f}, {"2;2", 1.9f, 2.1f}, {"3;3", 2.9f, 3.1f}};
+  for (const auto& [waterTime, lastSeen, goneBy] : lives) {
+    PlantFish("Diamond,1,5", waterTime);
+    const Ref<Wave> wave = Wave::Spawn("2", Node::Find("mWaveParent"), &Lake());
+    Wait(lastSeen);
+    EXPECT_TRUE(wave) << waterTime;
+    Wait(goneBy - lastSeen);
+    EXPECT_FALSE(wave) << waterTime;
+  }
+
+  Lake().StartGuideEvent("guideStart");
+  const Ref<Wave> guided = Wave::Spawn("2", Node::Find("mWaveParent"), &Lake());
+  Wait(10);
+  EXPECT_TRUE(guided);
+}
+
+TEST_F(FishingTest, RipplesAreTheFirstFishBetweenTripsAndTheLastOnceTheBaitIsOut) {
+  PlantFish("Diamond,1,5", "1;1");
+  Wait(12);
+  const std::vector<std::string> fish = StaticFishing::GetFishID();
+  EXPECT_THAT(NewFish({}), testing::ElementsAre(fish.front()));
+
+  Press("GoFishBtn");
+  Run("press MaxFishFoodBtn\nwait 0.5\npress confirm\nuntil no dialog UICommon/CommonDialog/AdsTipDialog");
+  const std::vector<Wave*> beforeBait = Ripples();
+  Wait(12);
+  EXPECT_THAT(NewFish(beforeBait), testing::ElementsAre(fish.back()));
 }
 
 TEST_F(FishingTest, TheWorldSpawnerRunsWithoutAScreenAndRefillsToThreeRipples) {

@@ -112,6 +112,7 @@ void FishDialog::StartGuideEvent(const std::string& parameter) {
 void FishDialog::InitData() {
   mIsStartFishing = false;
   mIsEndFish = false;
+  mIsEndDue = false;
   mIsPause = true;
   mIsMaxFoodRemainPanel = false;
   mIsStartMaxMode = false;
@@ -226,7 +227,12 @@ void FishDialog::MaxFoodCancle() {
 }
 
 void FishDialog::EndFish() {
-  if (IsFishing() || mIsEndFish) return;
+  if (mIsEndFish) return;
+  // The time can run out while the hook is in empty water, and the player may give up then.
+  if (IsFishing()) {
+    mIsEndDue = true;
+    return;
+  }
   mIsPause = true;
   mIsEndFish = true;
   GuideIndex = FishGuideStage::None;

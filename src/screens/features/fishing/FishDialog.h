@@ -109,6 +109,8 @@ class FishDialog : public BaseDialog {
   int mMaxGoFishTimer = 0;
   bool mIsStartFishing = false;
   bool mIsEndFish = false;
+  /// The trip was given up during a cast, and ends as soon as the cast is over.
+  bool mIsEndDue = false;
   bool mIsPause = true;
   bool mIsMaxFoodRemainPanel = false;
   bool mIsStartMaxMode = false;

@@ -154,6 +154,7 @@ Routine FishDialog::ReelIn() {
 
 void FishDialog::ReportEmptyCast() {
   DialogManager::Instance->AddTipDialog("很遗憾未钓到鱼");
+  if (std::exchange(mIsEndDue, false)) return EndFish();
   ResumeTimer();
 }
 
