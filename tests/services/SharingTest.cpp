@@ -40,6 +40,9 @@ TEST_F(Sharing, AnInvitationSucceedsOnlyAfterTimeAway) {
   LeaveFor(3);
   LeaveFor(3);
   EXPECT_EQ(mSuccesses, 1);
+  const std::string invitation =
+      "share sharePos=friend_share shareLoginId= imageUrl= title= imageUrlId= shareGiftInfo=";
+  EXPECT_THAT(TakeEvents(), ElementsAre(invitation, invitation, invitation));
 }
 
 TEST_F(Sharing, PromptsGrantNothingButTheTowerNotesEveryFifthFloor) {
@@ -52,6 +55,7 @@ TEST_F(Sharing, PromptsGrantNothingButTheTowerNotesEveryFifthFloor) {
   LeaveFor(3);
   EXPECT_EQ(mSuccesses, 0);
   EXPECT_EQ(Owned("Diamond"), 0);
+  EXPECT_THAT(TakeEvents(), testing::IsEmpty()) << "a prompt never reaches the share sheet";
 }
 
 TEST_F(Sharing, AnAcceptedPromptPaysOnceADay) {
@@ -62,6 +66,7 @@ TEST_F(Sharing, AnAcceptedPromptPaysOnceADay) {
   }
   EXPECT_EQ(mSuccesses, 1);
   EXPECT_EQ(Owned("Diamond"), 100);
+  EXPECT_THAT(TakeEvents(), testing::IsEmpty()) << "the share sheet is for invitations alone";
 }
 
 }  // namespace

@@ -117,6 +117,31 @@ TEST_F(WebServices, OnlyCodeZeroInASoundReplyIsASuccess) {
   }
 }
 
+TEST_F(WebServices, APostWantsAnObjectWhereAGetTakesAnyJson) {
+  const auto exchange = [&](bool isPost, const std::string& reply) {
+    mServer.Queue({reply});
+    const auto note = [&](const nlohmann::json& value) { mAnswers.push_back(value.dump()); };
+    const auto fail = [&](const std::string& error) { mAnswers.push_back("failure " + error); };
+    if (isPost) {
+      NetManager::Instance->Post(Config::HTTP_URL("x"), nlohmann::ordered_json::object(), note, fail);
+    } else {
+      NetManager::Instance->Get(Config::HTTP_URL("x"), note, fail);
+    }
+    return OnlyAnswer();
+  };
+  const std::tuple<bool, const char*, const char*> cases[] = {
+      {true, "{}", "{}"},  {true, "[1]", "null"}, {true, "", "null"},
+      {false, "{}", "{}"}, {false, "[1]", "[1]"}, {false, "", "null"},
+  };
+  for (const auto& [isPost, reply, answer] : cases) {
+    const int warningsBefore = CountLogged("数据为空");
+    EXPECT_EQ(exchange(isPost, reply), answer) << isPost << " " << reply;
+    EXPECT_EQ(CountLogged("数据为空") - warningsBefore, answer == std::string("null") ? 1 : 0)
+        << isPost << " " << reply;
+  }
+  EXPECT_THAT(mServer.TakeRequests(), testing::Contains("/x application/json "));
+}
+
 TEST_F(WebServices, ASilentServerTimesOut) {
   Allow("timed out");
   NetManager::Instance->Timeout = 0.2f;
@@ -170,6 +195,21 @@ TEST_F(WebServices, AGiftCodeAndItsBatchAreRedeemedOnce) {
   EXPECT_EQ(redeem("MEOW1"), "Gold50");
   for (const char* code : {"MEOW1", "no good", "MEOW2"}) EXPECT_EQ(redeem(code), "failure") << code;
   EXPECT_THAT(mServer.TakeRequests(), ElementsAre(EndsWith(R"("MEOW1"})"), EndsWith(R"("MEOW2"})")));
+}
+
+TEST_F(WebServices, ALuckyDrawSendsItsCountAsANumberAndNeedsARewardType) {
+  const auto draw = [&](const std::string& reply) {
+    mServer.Queue({reply});
+    NetAPI::Lottery(
+        3, [&](int rewardType) { mAnswers.push_back(std::to_string(rewardType)); }, Note("failure"));
+    return OnlyAnswer();
+  };
+  EXPECT_EQ(draw(R"({"code":0,"rewardType":2})"), "2");
+  EXPECT_EQ(draw(R"({"code":0,"rewardType":"4"})"), "4");
+  EXPECT_EQ(draw(R"({"code":0})"), "failure");
+  EXPECT_EQ(draw(R"({"code":0,"rewardType":"two"})"), "failure");
+  const std::string body = fmt::format(R"({{"did":"{}","lotteryCount":3}})", BriskoHelper::GetDeviceId());
+  EXPECT_THAT(mServer.TakeRequests(), testing::Each("/services/lottery application/json;charset=utf-8 " + body));
 }
 
 TEST_F(WebServices, SettingsAreAskedForUntilTheyComeButThriceAtMost) {

@@ -33,6 +33,12 @@ class RecordingSdk : public StandInSdk {
     for (const EventParameter& parameter : parameters) line += " " + parameter.key + "=" + parameter.text;
   }
 
+  void Share(const ShareRecord& record) override {
+    mEvents.push_back(fmt::format(
+        "share sharePos={} shareLoginId={} imageUrl={} title={} imageUrlId={} shareGiftInfo={}", record.sharePos,
+        record.shareLoginId, record.imageUrl, record.title, record.imageUrlId, record.shareGiftInfo));
+  }
+
  private:
   std::vector<std::string>& mEvents;
 };

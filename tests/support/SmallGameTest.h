@@ -39,7 +39,7 @@ class SmallGameTest : public GameTest {
   /// The toasts shown since the last call.
   Texts TakeToasts();
 
-  /// The analytics events since the last call, each as "name key=value key=value".
+  /// The analytics events and shares since the last call, each as "name key=value key=value"; a share is named "share".
   Texts TakeEvents() { return std::exchange(mEvents, {}); }
 
   /// Each entry as "ID xCOUNT".

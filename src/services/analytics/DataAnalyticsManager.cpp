@@ -30,8 +30,11 @@ std::string GetPositionType(const std::string& adPosition) {
   return "多倍奖励";
 }
 
+/// A position type that the service does not know counts as a multiplied reward.
 int GetRitSceneDescribe(const std::string& positionType) {
-  return static_cast<int>(std::ranges::find(kPositionTypes, positionType) - kPositionTypes.begin()) + 1;
+  const auto found = std::ranges::find(kPositionTypes, positionType);
+  if (found == kPositionTypes.end()) return GetRitSceneDescribe("多倍奖励");
+  return static_cast<int>(found - kPositionTypes.begin()) + 1;
 }
 
 void ReportAdvert(const std::string& eventName, const EventParameters& details) {

@@ -127,7 +127,11 @@ void QvGameShareManager::InviteFriend(Action success) {
     Log::Debug("InviteFriend分享成功");
     if (success) success();
   });
-  PublisherSdk::Current().Share({.sharePos = Share_Rule_InviteFreind});
+  PublisherSdk::Current().Share({.sharePos = Share_Rule_InviteFreind,
+                                 .shareLoginId = mLoginId,
+                                 .imageUrl = mImageUrl,
+                                 .title = mTitle,
+                                 .imageUrlId = mImageUrlId});
 }
 
 int QvGameShareManager::GetInvitedCount() const { return Store::GetInt(SaveKey_InviteCount); }

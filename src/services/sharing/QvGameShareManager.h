@@ -60,4 +60,9 @@ class QvGameShareManager : public CustomBehaviour, public IMessageHandler {
   /// The device's time, in milliseconds, at which the player left the game to share.
   std::optional<int64_t> mStartShareTime;
   Action mShareSuccessCallback;
+  /// What an invitation carries besides its position. The platform fills in the rest, so these stay empty.
+  std::string mLoginId;
+  std::string mImageUrl;
+  std::string mTitle;
+  std::string mImageUrlId;
 };
