@@ -23,7 +23,9 @@ class AtlasPage {
  public:
   explicit AtlasPage(std::filesystem::path file) : mFile(std::move(file)) {}
 
-  void DecodeSoon() {
+  /// Decodes the page on a worker, and keeps it for the scene until the picture at `area` has been cut.
+  void DecodeSoon(PixelArea area) {
+    if (std::ranges::none_of(mWanted, [&](PixelArea wanted) { return IsSame(wanted, area); })) mWanted.push_back(area);
     if (mBitmap.valid()) return;
     auto promise = std::make_shared<std::promise<std::optional<Bitmap>>>();
     mBitmap = promise->get_future().share();
@@ -41,6 +43,7 @@ class AtlasPage {
       mBitmap.wait();
     }
     mLastCut = Clock::FrameCount();
+    std::erase_if(mWanted, [&](PixelArea wanted) { return IsSame(wanted, area); });
     const std::optional<Bitmap>& bitmap = mBitmap.get();
     if (!bitmap) throw std::runtime_error("cannot read the picture " + mFile.string());
     return bitmap->Cropped(area);
@@ -50,18 +53,24 @@ class AtlasPage {
   void Release() {
     mBitmap = {};
     mLastCut.reset();
+    mWanted.clear();
   }
 
-  /// Once its pictures are on the graphics card, a page is seldom cut again; one that was decoded ahead waits for its
-  /// first cut.
-  bool IsIdle() const { return mLastCut && Clock::FrameCount() - *mLastCut > kIdleFrames; }
+  /// Once its pictures are on the graphics card, a page is seldom cut again; but pictures that were decoded ahead
+  /// may still be coming.
+  bool IsIdle() const { return mLastCut && mWanted.empty() && Clock::FrameCount() - *mLastCut > kIdleFrames; }
 
  private:
   static constexpr int64_t kIdleFrames = 120;
 
+  static bool IsSame(PixelArea a, PixelArea b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+  }
+
   std::filesystem::path mFile;
   std::shared_future<std::optional<Bitmap>> mBitmap;
   std::optional<int64_t> mLastCut;
+  std::vector<PixelArea> mWanted;
 };
 
 /// The pictures that the "atlas.txt" files of the resource roots list (see docs/art.md).
@@ -87,7 +96,7 @@ class AtlasIndex {
     for (const SpritePtr& picture : pictures) {
       if (!picture) continue;
       const auto found = mSprites.find(picture->name);
-      if (found != mSprites.end() && found->second.sprite == picture) found->second.page->DecodeSoon();
+      if (found != mSprites.end() && found->second.sprite == picture) found->second.page->DecodeSoon(found->second.area);
     }
   }
 
@@ -110,6 +119,7 @@ class AtlasIndex {
   struct Entry {
     SpritePtr sprite;
     std::shared_ptr<AtlasPage> page;
+    PixelArea area;
   };
 
   /// Decoded pages are kept for one scene, as the next one shows other pictures.
@@ -147,7 +157,7 @@ class AtlasIndex {
     sprite->pivot = {number(kPivotX), number(kPivotY)};
     sprite->slices = {number(kLeft), number(kBottom), number(kRight), number(kTop)};
     sprite->pixels = [page, area] { return Instance->Cut(*page, area); };
-    mSprites.emplace(sprite->name, Entry{sprite, page});
+    mSprites.emplace(sprite->name, Entry{sprite, page, area});
   }
 
   std::vector<std::filesystem::path> mRoots;
