@@ -79,11 +79,12 @@ Node* NewHeroObject(const std::string& modId, Node* parent) {
 
 }  // namespace
 
-/// Beyond what the scene names, a battle shows the looks of its chapter's enemies and the talent choice with the
-/// talents' icons. Their pages are decoded now, so that the first wave and the first choice need not wait for them.
+/// Beyond what the scene names, a battle shows the looks of its chapter's enemies, the treasure choice, and the talent
+/// choice with the talents' cards. Their pages are decoded now, so that the first wave and the first choice need not wait for them.
 void BattleScene::DecodeLooksAhead() const {
   std::vector<SpritePtr> pictures = Resources::PicturesOf(Constant::SelectTalentDialog);
   const auto add = [&](const std::vector<SpritePtr>& more) { pictures.insert(pictures.end(), more.begin(), more.end()); };
+  add(Resources::PicturesOf(Constant::SelectTreasureDialog));
   for (const std::string& id : EnemiesOfChapter(Battle().mCurSelectChapter)) {
     if (const Static_Enemy_t* enemy = StaticEnemy::GetEnemy(id)) add(Resources::PicturesOf(kUnitTemplateFolder + enemy->Mod));
   }
