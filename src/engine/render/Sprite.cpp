@@ -29,7 +29,13 @@ class AtlasPage {
     if (mBitmap.valid()) return;
     auto promise = std::make_shared<std::promise<std::optional<Bitmap>>>();
     mBitmap = promise->get_future().share();
-    Workers::Instance->Run([file = mFile, promise] { promise->set_value(Bitmap::LoadPng(file)); });
+    Workers::Instance->Run([file = mFile, promise] {
+      try {
+        promise->set_value(Bitmap::LoadPng(file));
+      } catch (...) {
+        promise->set_exception(std::current_exception());  // thrown where the page is cut
+      }
+    });
   }
 
   Bitmap Cut(PixelArea area) {
