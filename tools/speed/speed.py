@@ -22,17 +22,19 @@ ENTER_BUTTON = "进入按钮已显示"
 FIRST_FRAME = "the first frame is drawn"
 
 # An ordinary chapter battle: the first frames after the battle scene has loaded, with the scripted player drawing.
+# A tower stage is reached by climbing to its floor first.
 BATTLE = """until button enterGame
-reach {chapter}
-press enterGame
+reach {reach}
+{climb}press enterGame
 until scene MainScene
 settle
 fight {chapter}
 until scene BattleScene
-dump frames
+{skip}dump frames
 autoplay {seconds}
 dump frames memory
 """
+FIRST_TOWER_STAGE = 1001
 
 
 def launch(options):
@@ -64,8 +66,13 @@ def launch(options):
 
 
 def battle(options):
-    """The frames of chapter 1 from the end of its scene load, in a window, and resident memory at the end."""
-    script = BATTLE.format(chapter=options.chapter, seconds=options.seconds)
+    """The frames of a chapter or tower stage (1 by default) from the end of its scene load, in a window, and resident
+    memory at the end. --wave starts with that wave, such as "last" for the boss."""
+    tower = options.chapter >= FIRST_TOWER_STAGE
+    script = BATTLE.format(chapter=options.chapter, seconds=options.seconds,
+                           reach=options.reach or (10 if tower else options.chapter),
+                           climb=f"climb {options.chapter - FIRST_TOWER_STAGE + 1}\n" if tower else "",
+                           skip=f"skipto {options.wave}\n" if options.wave else "")
     with tempfile.NamedTemporaryFile("w", suffix=".txt") as file:
         file.write(script)
         file.flush()
@@ -122,12 +129,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", type=Path, default=BUILD, help="the release build folder")
     trials = parser.add_subparsers(required=True)
-    for trial, defaults in ((launch, {"runs": 5}), (battle, {"chapter": 1, "seconds": 20}),
+    for trial, defaults in ((launch, {"runs": 5}), (battle, {"chapter": 1, "seconds": 20, "reach": 0, "wave": ""}),
                             (unfocused, {"seconds": 20})):
         command = trials.add_parser(trial.__name__, help=trial.__doc__)
         command.set_defaults(trial=trial)
         for name, default in defaults.items():
-            command.add_argument("--" + name, type=int, default=default, help=f"{default} by default")
+            command.add_argument("--" + name, type=type(default), default=default, help=f"{default} by default")
     options = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         sys.exit("there is no display: run this under xvfb-run")

@@ -69,6 +69,7 @@ void BattleScene::InitBattle() {
   CreateHeroView();
   mHud->mHeroGauges->Init(*Battle().mPlayerData);
   FillPools();
+  DecodeLooksAhead();
   TransitionScene::Instance->DoMaskOut();
 }
 

@@ -119,6 +119,7 @@ class BattleScene : public Component {
   void InitBattle();
   void CreateHeroView();
   void FillPools();
+  void DecodeLooksAhead() const;
   void UpdateClock(float dt);
   void UpdateHeroArea();
   void EndAutoFight();

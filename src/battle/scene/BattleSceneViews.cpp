@@ -1,19 +1,27 @@
-// The views of the battle objects: their list, their pool, and a factory for each kind.
+// The views of the battle objects: their list, their pool, a factory for each kind, and their pictures decoded ahead.
+
+#include <set>
 
 #include "battle/flow/BattleConfigData.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/CurrentBattle.h"
 #include "battle/objects/BattlePlayerObjectData.h"
 #include "battle/objects/Companions.h"
 #include "battle/objects/PickUps.h"
 #include "battle/objects/Spawning.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/views/BattleEffectObjectUnit.h"
+#include "data/Constant.h"
+#include "data/tables/BattleTables.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/ItemTables.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
 #include "model/state/GoodsInfo.h"
+#include "skills/dialogs/BuildLooks.h"
 #include "ui/EngineHelper.h"
 #include "ui/ResourceManager.h"
+#include "util/Utils.h"
 
 namespace {
 
@@ -50,6 +58,19 @@ void Dress(Node& pickUp, const char* part, const std::string& picture) {
   if (Node* node = pickUp.FindDescendant(part)) EngineHelper::UpdateSprite(picture, node->GetComponent<SpriteRenderer>());
 }
 
+/// The enemies that the waves of a chapter, or of a tower stage, list: its boss among them.
+std::set<std::string> EnemiesOfChapter(int chapterId) {
+  std::set<std::string> enemies;
+  const Static_Chapter_t* chapter = StaticChapter::GetChapter(chapterId);
+  if (!chapter) return enemies;
+  for (const std::string& id : Utils::ParseList<std::string>(chapter->Waves)) {
+    if (const Static_ChapterWave_t* wave = StaticChapterWave::GetChapterWave(id)) {
+      for (std::string& enemy : Utils::ParseList<std::string>(wave->Enemys)) enemies.insert(std::move(enemy));
+    }
+  }
+  return enemies;
+}
+
 Node* NewHeroObject(const std::string& modId, Node* parent) {
   if (const Node* look = ResourceManager::Instance->LoadTemplate(kUnitTemplateFolder + modId)) return Instantiate(look, parent);
   Log::Error("There is no unit template {}", modId);
@@ -57,6 +78,23 @@ Node* NewHeroObject(const std::string& modId, Node* parent) {
 }
 
 }  // namespace
+
+/// Beyond what the scene names, a battle shows the looks of its chapter's enemies, the treasure choice, and the talent
+/// choice with the talents' cards. Their pages are decoded now, so that the first wave and the first choice need not wait for them.
+void BattleScene::DecodeLooksAhead() const {
+  std::vector<SpritePtr> pictures = Resources::PicturesOf(Constant::SelectTalentDialog);
+  const auto add = [&](const std::vector<SpritePtr>& more) { pictures.insert(pictures.end(), more.begin(), more.end()); };
+  add(Resources::PicturesOf(Constant::SelectTreasureDialog));
+  for (const std::string& id : EnemiesOfChapter(Battle().mCurSelectChapter)) {
+    if (const Static_Enemy_t* enemy = StaticEnemy::GetEnemy(id)) add(Resources::PicturesOf(kUnitTemplateFolder + enemy->Mod));
+  }
+  for (const Static_ChapterAbility_t& talent : StaticChapterAbility::GetAllDatas()) {
+    for (const std::string& name : BuildLooks::TalentCardPictures(talent.Icon, talent.Quality, talent.Type)) {
+      pictures.push_back(Sprites::Find(name));
+    }
+  }
+  Sprites::DecodeAhead(pictures);
+}
 
 ObjectPoolData* BattleScene::GetObjectByKeyInPool(const std::string& key, Node* templateObject) {
   return mPool.Take(key, templateObject, mBattleRootObject);

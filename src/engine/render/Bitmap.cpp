@@ -85,18 +85,26 @@ std::optional<uint32_t> LongestSide(std::string_view bytes) {
   return bytes.starts_with("\xff\xd8") ? LongestJpegSide(bytes) : std::nullopt;
 }
 
+/// The decoders are readied once, whichever thread comes first, as readying them is not safe to do twice at once.
+void ReadyDecoders() {
+  static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+  (void)ready;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : mWidth(width), mHeight(height), mPixels(static_cast<size_t>(width) * height, fill) {}
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
+  ReadyDecoders();
   return FromSurface(Surface(IMG_Load(file.c_str()), SDL_FreeSurface));
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int largestSide) {
   const std::optional<uint32_t> side = LongestSide(bytes);
   if (!side || *side > static_cast<uint32_t>(largestSide)) return std::nullopt;
+  ReadyDecoders();
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return FromSurface(Surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface));
 }

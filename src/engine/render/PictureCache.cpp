@@ -31,6 +31,7 @@ PictureCache::PictureCache()
 void PictureCache::BeginFrame() {
   std::erase_if(mSurfaces, [](const SurfaceTexture& entry) { return entry.surface.expired(); });
   ++mFramesFilled;
+  Sprites::ForgetIdlePages();
   if (!mIsCrowded && mScene == Scenes::ActiveName()) return;
   mScene = Scenes::ActiveName();
   mSkyline = {{0, 0, kSharedSide}};

@@ -2,35 +2,81 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <future>
 #include <map>
 
+#include <malloc.h>
+
+#include "engine/core/Clock.h"
 #include "engine/core/FrameCost.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/Workers.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
 
-/// One PNG file of baked pictures, decoded when the first of them is drawn.
+/// One PNG file of baked pictures, decoded when the first of them is drawn or, when asked, ahead of that by a worker.
 class AtlasPage {
  public:
   explicit AtlasPage(std::filesystem::path file) : mFile(std::move(file)) {}
 
-  Bitmap Cut(PixelArea area) {
-    if (!mBitmap) {
-      const FrameCost::Timed timed("page decode");
-      mBitmap = Bitmap::LoadPng(mFile);
-    }
-    if (!mBitmap) throw std::runtime_error("cannot read the picture " + mFile.string());
-    return mBitmap->Cropped(area);
+  /// Decodes the page on a worker, and keeps it for the scene until the picture at `area` has been cut.
+  void DecodeSoon(PixelArea area) {
+    if (std::ranges::none_of(mWanted, [&](PixelArea wanted) { return IsSame(wanted, area); })) mWanted.push_back(area);
+    if (mBitmap.valid()) return;
+    auto promise = std::make_shared<std::promise<std::optional<Bitmap>>>();
+    mBitmap = promise->get_future().share();
+    Workers::Instance->Run([file = mFile, promise] {
+      try {
+        promise->set_value(Bitmap::LoadPng(file));
+      } catch (...) {
+        promise->set_exception(std::current_exception());  // thrown where the page is cut
+      }
+    });
   }
 
-  void Release() { mBitmap.reset(); }
+  Bitmap Cut(PixelArea area) {
+    if (!mBitmap.valid()) {
+      const FrameCost::Timed timed("page decode");
+      std::promise<std::optional<Bitmap>> promise;
+      promise.set_value(Bitmap::LoadPng(mFile));
+      mBitmap = promise.get_future().share();
+    } else if (mBitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      const FrameCost::Timed timed("page wait");
+      mBitmap.wait();
+    }
+    mLastCut = Clock::FrameCount();
+    std::erase_if(mWanted, [&](PixelArea wanted) { return IsSame(wanted, area); });
+    const std::optional<Bitmap>& bitmap = mBitmap.get();
+    if (!bitmap) throw std::runtime_error("cannot read the picture " + mFile.string());
+    return bitmap->Cropped(area);
+  }
+
+  /// A decoding that is under way finishes unread.
+  void Release() {
+    mBitmap = {};
+    mLastCut.reset();
+    mWanted.clear();
+  }
+
+  /// Once its pictures are on the graphics card, a page is seldom cut again; but pictures that were decoded ahead
+  /// may still be coming.
+  bool IsIdle() const { return mLastCut && mWanted.empty() && Clock::FrameCount() - *mLastCut > kIdleFrames; }
 
  private:
+  static constexpr int64_t kIdleFrames = 120;
+
+  static bool IsSame(PixelArea a, PixelArea b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+  }
+
   std::filesystem::path mFile;
-  std::optional<Bitmap> mBitmap;
+  std::shared_future<std::optional<Bitmap>> mBitmap;
+  std::optional<int64_t> mLastCut;
+  std::vector<PixelArea> mWanted;
 };
 
 /// The pictures that the "atlas.txt" files of the resource roots list (see docs/art.md).
@@ -41,20 +87,53 @@ class AtlasIndex {
   SpritePtr Find(std::string_view name) {
     if (mRoots != Resources::Roots()) Load();
     const auto found = mSprites.find(name);
-    return found == mSprites.end() ? nullptr : found->second;
+    if (found == mSprites.end()) return nullptr;
+    for (std::vector<SpritePtr>* noted : mNoting) noted->push_back(found->second.sprite);
+    return found->second.sprite;
   }
 
-  /// Decoded pages are kept for one scene, as the next one shows other pictures.
   Bitmap Cut(AtlasPage& page, PixelArea area) {
-    if (mScene != Scenes::ActiveName()) {
-      for (const auto& [file, decoded] : mPages) decoded->Release();
-      mScene = Scenes::ActiveName();
-    }
+    ForgetOtherScenes();
     return page.Cut(area);
   }
 
+  void DecodeAhead(const std::vector<SpritePtr>& pictures) {
+    ForgetOtherScenes();
+    for (const SpritePtr& picture : pictures) {
+      if (!picture) continue;
+      const auto found = mSprites.find(picture->name);
+      if (found != mSprites.end() && found->second.sprite == picture) found->second.page->DecodeSoon(found->second.area);
+    }
+  }
+
+  void ForgetIdlePages() {
+    bool released = false;
+    for (const auto& [file, page] : mPages) {
+      if (!page->IsIdle()) continue;
+      page->Release();
+      released = true;
+    }
+    // Pages decoded on other threads leave their memory in those threads' pools, which keep it unless told.
+    if (released) malloc_trim(0);
+  }
+
+  std::vector<std::vector<SpritePtr>*> mNoting;
+
  private:
   enum Column { kName, kPage, kX, kY, kWidth, kHeight, kSizeX, kSizeY, kPivotX, kPivotY, kLeft, kBottom, kRight, kTop };
+
+  struct Entry {
+    SpritePtr sprite;
+    std::shared_ptr<AtlasPage> page;
+    PixelArea area;
+  };
+
+  /// Decoded pages are kept for one scene, as the next one shows other pictures.
+  void ForgetOtherScenes() {
+    if (mScene == Scenes::ActiveName()) return;
+    for (const auto& [file, decoded] : mPages) decoded->Release();
+    mScene = Scenes::ActiveName();
+  }
 
   void Load() {
     mSprites.clear();
@@ -84,18 +163,35 @@ class AtlasIndex {
     sprite->pivot = {number(kPivotX), number(kPivotY)};
     sprite->slices = {number(kLeft), number(kBottom), number(kRight), number(kTop)};
     sprite->pixels = [page, area] { return Instance->Cut(*page, area); };
-    mSprites.emplace(sprite->name, sprite);
+    mSprites.emplace(sprite->name, Entry{sprite, page, area});
   }
 
   std::vector<std::filesystem::path> mRoots;
   std::string mScene;
   std::map<std::string, std::shared_ptr<AtlasPage>> mPages;
-  std::map<std::string, SpritePtr, std::less<>> mSprites;
+  std::map<std::string, Entry, std::less<>> mSprites;
 };
 
 }  // namespace
 
 SpritePtr Sprites::Find(std::string_view name) { return AtlasIndex::Instance->Find(name); }
+
+void Sprites::DecodeAhead(const std::vector<SpritePtr>& pictures) { AtlasIndex::Instance->DecodeAhead(pictures); }
+
+void Sprites::ForgetIdlePages() {
+  if (AtlasIndex::Instance.Exists()) AtlasIndex::Instance->ForgetIdlePages();
+}
+
+Sprites::Noting::Noting() { AtlasIndex::Instance->mNoting.push_back(&mNoted); }
+
+Sprites::Noting::~Noting() { std::erase(AtlasIndex::Instance->mNoting, &mNoted); }
+
+std::vector<SpritePtr> Sprites::Noting::Noted() const {
+  std::vector<SpritePtr> noted = mNoted;
+  std::ranges::sort(noted);
+  noted.erase(std::ranges::unique(noted).begin(), noted.end());
+  return noted;
+}
 
 SpritePtr Sprites::FromBitmap(Bitmap bitmap, Vec2 pivot) {
   auto sprite = std::make_shared<Sprite>();

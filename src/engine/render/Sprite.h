@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Parse.h"
 #include "engine/render/Bitmap.h"
@@ -61,6 +62,25 @@ namespace Sprites {
 
 /// The baked picture of that name, such as "Common/Prop/gold"; null when there is none.
 SpritePtr Find(std::string_view name);
+/// Has the pages of these baked pictures decoded on other threads, so that drawing them first finds their pixels
+/// ready, or at least under way. Like pages decoded when drawn, they are kept for the active scene.
+void DecodeAhead(const std::vector<SpritePtr>& pictures);
+/// Lets go of the decoded pages that no picture has been cut from for a while.
+void ForgetIdlePages();
+
+/// While it lives, notes the baked pictures that are looked up by name, such as those that a layout names.
+class Noting {
+ public:
+  Noting();
+  Noting(const Noting&) = delete;
+  ~Noting();
+  /// Each once.
+  std::vector<SpritePtr> Noted() const;
+
+ private:
+  std::vector<SpritePtr> mNoted;
+};
+
 SpritePtr FromBitmap(Bitmap bitmap, Vec2 pivot = {0.5f, 0.5f});
 /// The whole of a PNG file that anybody may have edited; null when it cannot be read or is unreasonably large.
 SpritePtr LoadPng(const std::filesystem::path& file);

@@ -9,6 +9,7 @@
 #include "engine/core/FrameCost.h"
 #include "engine/core/NodeBuilder.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/Kit.h"
 #include "engine/scene/LayoutBuilder.h"
@@ -23,6 +24,8 @@ struct Library {
   std::vector<std::pair<std::string, std::string>> aliases;
   std::optional<Kit> kit;
   std::map<std::string, Ref<Node>, std::less<>> templates;
+  /// The baked pictures that each template names, those of the templates that it names included.
+  std::map<std::string, std::vector<SpritePtr>, std::less<>> templatePictures;
   std::map<std::string, Asset, std::less<>> assets;
   std::set<std::string> loading;
 } library;
@@ -121,12 +124,23 @@ std::unique_ptr<Node> BuildTree(const std::string& path) {
 
 Node* LoadTemplate(std::string_view path) {
   const auto cached = library.templates.find(path);
-  if (cached != library.templates.end() && cached->second) return cached->second;
+  if (cached != library.templates.end() && cached->second) {
+    // A layout that is being built and names this template shows its pictures too.
+    for (const SpritePtr& picture : library.templatePictures[cached->first]) Sprites::Find(picture->name);
+    return cached->second;
+  }
   if (!Locate(XmlFile(path))) return nullptr;
   const std::string key(path);
+  const Sprites::Noting noting;
   Node* loaded = NodeBuilder::Finish(BuildTree(key), &World::Shelf());
   library.templates[key] = loaded;
+  library.templatePictures[key] = noting.Noted();
   return loaded;
+}
+
+std::vector<SpritePtr> PicturesOf(std::string_view path) {
+  if (!LoadTemplate(path)) return {};
+  return library.templatePictures.find(path)->second;
 }
 
 std::shared_ptr<void> Asset::As(const TypeInfo& wanted) const {

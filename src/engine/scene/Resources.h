@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/render/Sprite.h"
 
 /// The packaged files. A resource path is relative, case-sensitive and cannot leave the asset folders. What is missing
 /// gives null; what is there but faulty throws, naming file and line.
@@ -29,6 +30,10 @@ std::optional<std::string> LoadText(std::string_view path);
 
 /// The layout `path` + ".xml" as a template to instantiate; kept for the run.
 Node* LoadTemplate(std::string_view path);
+
+/// The baked pictures that the template `path` names, with those of the templates that it names: what it can show
+/// before any code changes its pictures. Loads the template if need be; empty when there is none.
+std::vector<SpritePtr> PicturesOf(std::string_view path);
 
 /// The layout `path` + ".xml" as a fresh tree outside the world.
 std::unique_ptr<Node> BuildTree(const std::string& path);

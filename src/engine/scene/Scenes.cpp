@@ -6,6 +6,7 @@
 #include "engine/core/NodeBuilder.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 
 namespace Scenes {
@@ -34,12 +35,17 @@ bool IsLoading() { return stage->pending.has_value(); }
 
 void Load(const std::string& name) {
   if (!Exists(name)) throw std::runtime_error("there is no scene " + name);
+  // Whatever the new scene names can be decoded while it is set up and drawn: its first frame then waits only for
+  // the pages that it shows, all decoded at once.
+  const Sprites::Noting noting;
   auto scene = Resources::BuildTree(PathOf(name));
   stage->active = name;
   std::vector<Node*> leaving = World::Root().Children();
   std::erase_if(leaving, IsKept);
   World::DestroyNow(leaving);
+  Sprites::DecodeAhead(noting.Noted());
   NodeBuilder::Finish(std::move(scene), nullptr);
+  Sprites::DecodeAhead(noting.Noted());
   Clock::DiscardStall();
 }
 

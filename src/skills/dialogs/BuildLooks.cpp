@@ -28,6 +28,12 @@ void ShowTalentFrame(Image* image, const BattleTalentData& talent) {
   }
 }
 
+std::vector<std::string> TalentCardPictures(const std::string& icon, int quality, int talentClass) {
+  const auto frame = [](std::string_view family, int number) { return fmt::format("Common/QualityUI/{}{}", family, number); };
+  return {"Common/Skill/" + icon, frame("skill_paixi_icon_bar_", talentClass), frame("item_bar_colour_", quality),
+          frame("skill_name_bar", quality), frame("skill_bar_", quality)};
+}
+
 std::string LevelText(const BattleTalentData& talent) {
   return fmt::format("Lv.{}/{}", talent.mCurTalentLevel, talent.mMaxTalentLevel);
 }

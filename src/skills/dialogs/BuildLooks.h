@@ -20,6 +20,8 @@ void ShowFrame(Image* image, std::string_view family, int number);
 void ShowIcon(Image* image, const std::string& icon);
 /// An active talent has the frame of its class, a passive one that of its quality.
 void ShowTalentFrame(Image* image, const BattleTalentData& talent);
+/// The pictures that the card of a talent of this icon, quality and class can show.
+std::vector<std::string> TalentCardPictures(const std::string& icon, int quality, int talentClass);
 /// "Lv.2/5".
 std::string LevelText(const BattleTalentData& talent);
 /// In red when the battle coins fall short of it.
