@@ -4,11 +4,16 @@
 #include "engine/widgets/Image.h"
 #include "tests/support/GameTest.h"
 #include "ui/EngineHelperTools.h"
+#include "engine/core/World.h"
+#include "engine/widgets/Group.h"
+#include "ui/effects/AfterImage.h"
 #include "ui/effects/FrameAnimation.h"
 #include "ui/effects/SmallEffects.h"
 #include "ui/widgets/RadarChart.h"
 #include "ui/widgets/TextWidgets.h"
+#include "ui/widgets/ButtonLongPress.h"
 #include "ui/widgets/JoystickController.h"
+#include "ui/widgets/UIFadeInFadeOut.h"
 #include "ui/widgets/ReuseScrollListCtrl.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
@@ -82,6 +87,88 @@ TEST_F(SmallWidgets, ArrowPointsAlongThePushAndWaitsUnseenUntilThen) {
     EXPECT_TRUE(arrow->IsActive());
     EXPECT_NEAR(arrow->GetNode()->Angle(), angle, 1e-3) << push.x << "," << push.y;
   }
+}
+
+TEST_F(SmallWidgets, DashLeavesCopiesAtEveryIntervalThatFadeInGameTime) {
+  Node* dasher = Node::Find("Dasher");
+  const auto copies = [] {
+    std::vector<Vec3> places;
+    for (const Node* node : World::Root().Children()) {
+      if (node->name == "AfterImage") places.push_back(node->Position());
+    }
+    return places;
+  };
+  Step();
+  EXPECT_TRUE(copies().empty());
+  dasher->SetPosition(dasher->Position() + Vec3(3.5f, 0, 0));
+  Step();
+  const Vec3 start = dasher->Position() - Vec3(3.5f, 0, 0);
+  ASSERT_EQ(copies().size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(copies()[i].x - start.x, i + 1, 1e-4);
+  // Half a unit is left over: the next half makes a copy.
+  dasher->SetPosition(dasher->Position() + Vec3(0.5f, 0, 0));
+  Step();
+  EXPECT_EQ(copies().size(), 4u);
+
+  Clock::SetTimeScale(0);
+  Wait(1);
+  EXPECT_EQ(copies().size(), 4u);
+  Clock::SetTimeScale(1);
+  Wait(0.6f);
+  EXPECT_TRUE(copies().empty());
+}
+
+using Controls = GameTest;
+
+TEST_F(Controls, LongPressFiresOnceHeldAndAShortOneOnlyClicks) {
+  auto* button = Spawn<ButtonLongPress>();
+  std::string fired;
+  button->onClick.Listen(button, [&] { fired += "click "; });
+  button->onLongPress.Listen(button, [&] { fired += "long "; });
+  button->onUpPress.Listen(button, [&] { fired += "up "; });
+  button->OnPointerDown({});
+  Wait(0.1f);
+  button->OnPointerUp({});
+  EXPECT_EQ(fired, "long up ");
+
+  fired.clear();
+  button->SetHoldTime(0.5f);
+  button->OnPointerDown({});
+  Wait(0.1f);
+  button->OnPointerUp({});
+  Wait(1);
+  EXPECT_EQ(fired, "click ");
+}
+
+TEST_F(Controls, FadeSettlesOnItsTargetAndAFadeOutSwitchesThePanelOff) {
+  auto* panel = Spawn<UIFadeInFadeOut>();
+  Step();
+  int shown = 0;
+  panel->ShowByFade([&] { ++shown; });
+  EXPECT_EQ(panel->GetNode()->GetComponent<Group>()->alpha, 0);
+  // 113 fixed steps of 0.02 s bring it within 0.01 of opaque.
+  Wait(2.2f);
+  EXPECT_EQ(shown, 0);
+  Wait(0.12f);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(panel->GetNode()->GetComponent<Group>()->alpha, 1);
+  EXPECT_TRUE(panel->GetNode()->IsActive());
+  panel->HideByFade();
+  Wait(2.4f);
+  EXPECT_FALSE(panel->GetNode()->IsActive());
+  EXPECT_EQ(panel->GetNode()->GetComponent<Group>()->alpha, 0);
+}
+
+TEST_F(Controls, ShineWaitsAtItsStartThroughTheDelay) {
+  auto* image = Spawn<Image>();
+  image->material.shine = 0.7f;
+  image->GetNode()->AddComponent<WaveLightCtrl>();
+  Step();
+  EXPECT_EQ(image->material.shine, 0);
+  Wait(1.9f);
+  EXPECT_EQ(image->material.shine, 0);
+  Wait(0.3f);
+  EXPECT_GT(image->material.shine, 0);
 }
 
 /// Rows of 40 with gaps of 10 in a view of 5.5 pitches, or as many columns of 100.
