@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/widgets/Group.h"
 #include "ui/effects/AfterImage.h"
+#include "ui/effects/AnimatorHelper.h"
 #include "ui/effects/FrameAnimation.h"
 #include "ui/effects/SmallEffects.h"
 #include "ui/widgets/RadarChart.h"
@@ -116,6 +117,39 @@ TEST_F(SmallWidgets, DashLeavesCopiesAtEveryIntervalThatFadeInGameTime) {
   Clock::SetTimeScale(1);
   Wait(0.6f);
   EXPECT_TRUE(copies().empty());
+}
+
+TEST_F(SmallWidgets, AnimatorHelperCallsAtItsPointAndAtTheEndAndWaitsOutAPause) {
+  auto* helper = The<AnimatorHelper>("Lantern");
+  std::string heard;
+  const auto note = [&](const char* what) { return [&heard, what] { heard += what; }; };
+  helper->StartRoutine(helper->PlayProgress("glow", 0.5f, note("half "), note("end ")));
+  Wait(0.4f);
+  EXPECT_EQ(heard, "");
+  Wait(0.2f);
+  EXPECT_EQ(heard, "half ");
+  Wait(0.3f);
+  EXPECT_EQ(heard, "half ");
+  Wait(0.2f);
+  EXPECT_EQ(heard, "half end ");
+
+  heard.clear();
+  helper->StartRoutine(helper->PlayProgress("glow", 1.2f, note("early "), note("late")));
+  Wait(1.1f);
+  EXPECT_EQ(heard, "");
+  Wait(0.2f);
+  EXPECT_EQ(heard, "late");
+
+  heard.clear();
+  helper->Play("glow", note("again"));
+  Wait(0.5f);
+  helper->Pause();
+  Wait(2);
+  EXPECT_EQ(heard, "");
+  helper->GoOnPlay();
+  Wait(0.6f);
+  EXPECT_EQ(heard, "again");
+  EXPECT_EQ(helper->AnimName, "glow");
 }
 
 using Controls = GameTest;
