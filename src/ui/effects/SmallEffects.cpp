@@ -65,6 +65,8 @@ void WaveLightCtrl::Describe(Schema<WaveLightCtrl>& s) {
 
 void WaveLightCtrl::OnStart() {
   mImage = GetComponent<Image>();
+  // The shine waits at its start, not wherever the material left it.
+  if (mImage) mImage->material.SetFloat("_ShineLocation", mValue);
   if (mIsDelay) mDelayTime = Random::Range(0.f, mDelayTime);
 }
 

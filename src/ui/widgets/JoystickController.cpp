@@ -77,5 +77,7 @@ void DirectionArrow::OnStart() {
 void DirectionArrow::UpdateDirectionArrow(Vec2 position) {
   if (position == Vec2()) return;
   SetActive(true);
-  GetNode()->SetAngle(std::atan2(position.y, position.x) * kRadToDeg);
+  // The angle from +x, counted downwards unless the push points up: straight left is -180.
+  const float fromRight = std::acos(std::clamp(Normalized(position).x, -1.f, 1.f)) * kRadToDeg;
+  GetNode()->SetAngle(position.y > 0 ? fromRight : -fromRight);
 }
