@@ -82,6 +82,16 @@ TEST_F(TablesTest, AFaultNamesTableRowAndColumn) {
   }
 }
 
+TEST_F(TablesTest, TreasureOddsAreKeyedByTheNumberInTheirText) {
+  Fill<StaticTreasureQualityProbability>("TreasureId,QualityWeight2", {" 2005 ,7"});
+  EXPECT_EQ(StaticTreasureQualityProbability::GetTreasureQualityProbability(2005)->QualityWeight2, 7);
+  for (const char* key : {"", "2005a"}) {
+    EXPECT_THAT([&] { Fill<StaticTreasureQualityProbability>("TreasureId", {"1001", key}); },
+                testing::ThrowsMessage<TableError>(HasSubstr("row 5, column TreasureId")));
+    EXPECT_EQ(StaticTreasureQualityProbability::GetCount(), 0);
+  }
+}
+
 TEST_F(TablesTest, TheLoadStopsAtAFaultyTable) {
   const TemporaryFolder planted;
   std::filesystem::create_directory(planted.Path() / "CSV");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -120,6 +121,11 @@ class StaticTable {
     std::unordered_map<Key, size_t> positions;
   };
 
+  /// A text column whose value, read as a number, keys the row.
+  static constexpr bool kKeysByTheNumberOfAText =
+      std::is_same_v<std::remove_cvref_t<decltype(std::declval<const Row&>().GetKey())>, std::string> &&
+      !std::is_same_v<Key, std::string>;
+
   static Contents& Stored() {
     static Singleton<Contents> contents;
     return *contents;
@@ -137,6 +143,12 @@ class StaticTable {
       const CSVRow& cells = reader.GetRow(i);
       Key key{};
       cells.Read(Row::kKeyColumn, key);
+      if constexpr (kKeysByTheNumberOfAText) {
+        // An empty number cell reads 0, but a text that stands for a number must hold one.
+        std::string text;
+        cells.Read(Row::kKeyColumn, text);
+        if (text.empty()) throw TableError(cells.Line(), Row::kKeyColumn, "the key is empty");
+      }
       if (!contents.positions.emplace(std::move(key), i).second) {
         throw TableError(cells.Line(), Row::kKeyColumn, "the key is already used by an earlier row");
       }

@@ -23,6 +23,7 @@ class ContentCheckTest : public GameTest {
   void Plant(const std::string& file, const std::string& text) {
     std::filesystem::create_directories((mPlanted.Path() / file).parent_path());
     std::ofstream(mPlanted.Path() / file) << text;
+    Resources::SetRoots(Resources::Roots());  // forgets the layouts already loaded
   }
 
   /// Changes one cell of a shipped table, in the row that begins with `key`.
@@ -128,6 +129,30 @@ TEST_F(ContentCheckTest, FindsTutorialStepsThatWouldNeverEnd) {
                                "row HomeWelcome, column GuideID: is placed 0 times"}) {
     EXPECT_THAT(findings, Contains(HasSubstr(expected)));
   }
+}
+
+TEST_F(ContentCheckTest, CountsTheMapPlacesOfEachPage) {
+  const std::string file = "UI/ChapterLevel/ChapterMapDialog.xml";
+  const std::string shipped = Resources::ReadFile(file).value();
+  EXPECT_THAT(Findings({"templates"}), Not(Contains(HasSubstr("of the map"))));
+
+  // The last place of the first page moves to the second: as many places as before, but chapter 15 has none.
+  const std::string lastOfFirstPage = "    <Node at=\"820 5190\"/>\n";
+  std::string moved = shipped;
+  moved.erase(moved.find(lastOfFirstPage), lastOfFirstPage.size());
+  moved.insert(moved.find("    <Node at=", moved.find("id=\"mPage2\"")), lastOfFirstPage);
+  Plant(file, moved);
+  EXPECT_THAT(Findings({"templates"}),
+              Contains(HasSubstr("CSV/Chapter.csv, row 15, column Id: page 1 of the map has places for 14 chapters only")));
+
+  // Dropping a place of the second page leaves chapter 20 without one.
+  const std::string lastOfSecondPage = "    <Node at=\"780 2100\"/>\n";
+  std::string fewer = shipped;
+  fewer.erase(fewer.find(lastOfSecondPage), lastOfSecondPage.size());
+  Plant(file, fewer);
+  const auto findings = Findings({"templates"});
+  EXPECT_THAT(findings, Contains(HasSubstr("row 20, column Id: page 2 of the map has places for 4 chapters only")));
+  EXPECT_THAT(findings, Not(Contains(HasSubstr("row 19,"))));
 }
 
 TEST_F(ContentCheckTest, LoadsEveryLayout) {

@@ -4,6 +4,7 @@
 #include "data/tables/FeatureTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
+#include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "screens/progression/chapter/ChapterMapDialog.h"
@@ -67,12 +68,18 @@ void CheckBattlePictures(Report& report) {
   }
 }
 
+/// Each page of the map has a place for every chapter that it shows.
 void CheckMapSlots(Report& report) {
   const Node* map = Resources::LoadTemplate("UI/ChapterLevel/ChapterMapDialog");
-  int slots = 0;
-  for (const auto* page : map->GetComponentsInChildren<ChapterMapPage>()) slots += page->mPointesRoot->ChildCount();
-  report.Expect<StaticChapter>(StaticChapter::GetLastChapterID() <= slots,
-                               fmt::format("has more chapters than the {} that the map has places for", slots));
+  const auto* dialog = map->GetComponent<ChapterMapDialog>();
+  for (const bool isSecondPage : {false, true}) {
+    const int places = dialog->Page(isSecondPage).mPointesRoot->ChildCount();
+    const auto chapters = ChapterMapDialog::ChaptersOnPage(isSecondPage);
+    for (int i = places; i < Count(chapters); ++i) {
+      const auto& chapter = *chapters[i];
+      CELL(chapter, Id).Fail(fmt::format("page {} of the map has places for {} chapters only", isSecondPage ? 2 : 1, places));
+    }
+  }
 }
 
 }  // namespace

@@ -49,12 +49,19 @@ void ChapterMapDialog::OnStart() {
   }
 }
 
+std::vector<const Static_Chapter_t*> ChapterMapDialog::ChaptersOnPage(bool isSecondPage) {
+  std::vector<const Static_Chapter_t*> chapters = StaticChapter::GetAllDatas(ChapterLevelType::Level);
+  std::erase_if(chapters, [&](const Static_Chapter_t* chapter) {
+    return chapter->Id == 0 || (chapter->Id > kLastChapterOfFirstPage) != isSecondPage;
+  });
+  return chapters;
+}
+
 void ChapterMapDialog::PlacePoints(bool isSecondPage) {
   const std::vector<Node*> slots = mCurPage->mPointesRoot->Children();
   MapPointWeight* previous = nullptr;
   int index = 0;
-  for (const auto* chapter : StaticChapter::GetAllDatas(ChapterLevelType::Level)) {
-    if (chapter->Id == 0 || (chapter->Id > kLastChapterOfFirstPage) != isSecondPage) continue;
+  for (const auto* chapter : ChaptersOnPage(isSecondPage)) {
     if (index == Count(slots)) {
       Log::Error("the map has no place for chapter {}", chapter->Id);
       break;

@@ -5,6 +5,7 @@
 class ChapterLevelDialog;
 class Image;
 class MapPointWeight;
+struct Static_Chapter_t;
 
 /// One scrolling page of the map.
 class ChapterMapPage : public Component {
@@ -24,6 +25,12 @@ class ChapterMapPage : public Component {
 class ChapterMapDialog : public BaseDialog {
  public:
   static void Describe(Schema<ChapterMapDialog>& s);
+
+  /// The campaign chapters that a page shows, in file order: the first page holds chapters 1 to 15 and the second the
+  /// later ones. The tutorial battle has no point.
+  static std::vector<const Static_Chapter_t*> ChaptersOnPage(bool isSecondPage);
+
+  const ChapterMapPage& Page(bool isSecondPage) const { return isSecondPage ? *mPage2 : *mPage1; }
 
   /// Opens the card of that chapter.
   void HanldeClick(int chapterId);
