@@ -6,6 +6,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/objects/BattleSkillData.h"
 #include "battle/scene/BattleScene.h"
+#include "battle/scene/BattleShowInfoManager.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "data/Constant.h"
 #include "data/rules/HeroRules.h"
@@ -139,10 +140,11 @@ void BattlePlayerObjectData::ReBirth() {
   mIsDead = false;
   mCurBattleUnitState = BattleUnitState::IDLE;
   if (mBattleBaseObjectUnit) mBattleBaseObjectUnit->ReBirth();
-  // Fallen in mid-dash, it would stay proof against bullets, and the enemies frozen.
+  // Fallen in mid-dash, it would stay proof against bullets, and the enemies frozen, under the combo of that dash.
   if (!mCanBulletHurt) {
     ReturnToIdle();
     SetShape(1);
+    if (BattleShowInfoManager::Instance) BattleShowInfoManager::Instance->DisappearHitPaintNum();
   }
 }
 

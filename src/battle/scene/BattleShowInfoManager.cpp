@@ -20,6 +20,8 @@ const Vec2 kDamageOffset{0, 1.5f};
 constexpr float kDamageSeconds = 1;
 constexpr float kPopScale = 1.25f;
 constexpr int kPercent = 100;
+/// A product of floats can fall just short of the whole percent that it stands for.
+constexpr float kPercentTolerance = 0.001f;
 // Where the parts of the banners wait, off the screen.
 constexpr float kAceNameAway = 1000;
 constexpr float kAceHeadAway = -450;
@@ -93,7 +95,8 @@ void BattleShowInfoManager::ShowDamageAt(Vec2 position, int damage, bool crit) {
 void BattleShowInfoManager::ChangeHitPaintNum(int num) {
   const float bonus = BattleManager::Instance->mPlayerData->Attribute(AttributeType::DrawLineHitDamageAddition);
   mTextHitNum->text = fmt::format("{} HIT", num);
-  mTextDamageNum->text = fmt::format("+{} %", ToInt(bonus * num * kPercent));
+  const float percent = bonus * num * kPercent;
+  mTextDamageNum->text = fmt::format("+{} %", ToInt(percent + std::copysign(kPercentTolerance, percent)));
   AppearHitPaintNum();
 
   const ComboLook& look = LookOfCombo(num);

@@ -160,7 +160,9 @@ void LineInput::TouchHeld() {
   if (Hero().mAlreadyDrawLineDis > BattleConfigData::Instance->mCanDrawLineMaxDis) return;
 
   previousPosition = Input::Position();
-  const Vec2 touch = GetMousePos();
+  // Paid for as far as the line goes: a finger beyond the edge would pay again with every move for a gap that the line
+  // never crosses.
+  const Vec2 touch = Scene().ClampToHeroArea(GetMousePos());
   Hero().UpdateDrawLineDistanceConsumeMp(PlanarDistance(Battle().GetLastLinePoint(), touch), false);
   AddPoint(touch);
   canDraw = Count(mLine->points) < maxPoints;

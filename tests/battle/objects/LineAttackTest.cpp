@@ -122,12 +122,17 @@ TEST_F(LineAttackTest, SkillsFireByDistanceAndTheBodyGrowsOnlyForTheDash) {
 
 TEST_F(LineAttackTest, AReviveInMidDashEndsTheDash) {
   const BattleUnitPtr enemy = SpawnEnemy({5, 5});
+  const BattleUnitPtr struck = SpawnEnemy({0, 2});
   StartLine({{0, 8}});
+  ASSERT_TRUE(WaitUntil([&] { return DamageTaken(*struck) > 0; }));
+  const Node& combo = *Node::Find("Combo");
   Kill(Hero());
   ASSERT_TRUE(WaitUntil([] { return Battle().mIsGameOver; }));
   Hero().ReBirth();
   EXPECT_TRUE(Hero().mCanBulletHurt);
   EXPECT_FALSE(enemy->mIsStatic);
+  Wait(1);
+  EXPECT_FALSE(combo.IsActive());
 }
 
 TEST_F(LineAttackTest, ClosedShapesAreKnownAndScribblesAreNot) {

@@ -118,6 +118,23 @@ TEST_F(LineInputTest, ALineStopsGrowingAtItsLimit) {
   EXPECT_THAT(Hero().mAlreadyDrawLineDis, testing::AllOf(testing::Gt(30), testing::Lt(31.5f)));
 }
 
+// A finger that strays past the edge of the hero's ground draws along the edge, and pays for no more than that.
+TEST_F(LineInputTest, ALineCostsWhatItDrawsWhereverTheFingerStrays) {
+  const float top = Battle().mScene->HeroArea().max.y;
+  Touch(Kind::Press, {0, 4});
+  Touch(Kind::Move, {0, top + 1.5f});
+  for (float x = 0.5f; x <= 4; x += 0.5f) Touch(Kind::Move, {x, top + 1.5f});
+  ASSERT_EQ(Battle().mBattleState, BattleState::DRAW);
+
+  EXPECT_THAT(Battle().mLineMsg.back(), IsAt(4, top));
+  float length = 0;
+  for (size_t i = 1; i < Battle().mLineMsg.size(); ++i) {
+    length += glm::distance(Vec2(Battle().mLineMsg[i - 1]), Vec2(Battle().mLineMsg[i]));
+  }
+  EXPECT_NEAR(Hero().mAlreadyDrawLineDis, length, 0.01f);
+  Touch(Kind::Release, {4, top + 1.5f});
+}
+
 TEST_F(LineInputTest, TheSweepLessonTakesOnlyALineThroughEveryDummy) {
   Battle().mScene->StartGuideEvent("SummonDrawLineEnemy");
   Wait(1.5f);
