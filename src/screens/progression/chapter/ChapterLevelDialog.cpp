@@ -82,7 +82,11 @@ void ChapterLevelDialog::Describe(Schema<ChapterLevelDialog>& s) {
   s.Action("PlayUnlockedAnim", &ChapterLevelDialog::PlayUnlockedAnim);
 }
 
-void ChapterLevelDialog::OnStart() { MessageManager::Instance->AddListener(Constant::MSG_UPDATE_PROPS, this); }
+void ChapterLevelDialog::OnStart() {
+  MessageManager::Instance->AddListener(Constant::MSG_UPDATE_PROPS, this);
+  // Stamina that comes back on the clock sends no message, so the cost's colour looks again each second.
+  StartScheduler([this] { MessageCallbackHandler(Constant::MSG_UPDATE_PROPS, {}); }, 1, kForever);
+}
 
 void ChapterLevelDialog::MessageCallbackHandler(const std::string& /*route*/, const std::any& /*msg*/) {
   if (const auto* chapter = StaticChapter::GetChapter(mSelectChapterID)) ShowStaminaCost(*chapter);

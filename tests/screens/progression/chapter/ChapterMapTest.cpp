@@ -203,6 +203,12 @@ TEST_F(ChapterMap, TheCardShowsEachChapterAgainstTheReachedOneTheHeroAndTheStami
   EXPECT_EQ(cost.color, kShort);
   ApiHelper::UpdateProps(Constant::Physical_ID, 1);
   EXPECT_EQ(cost.color, kAffordable);
+  // Stamina that the clock gives back sends no message; the card still sees it within a second.
+  ApiHelper::UpdateProps(Constant::Physical_ID, -1);
+  User().mPhysicalPowerDownTime = 1;
+  Wait(2.1f);
+  ASSERT_EQ(User().PropCount(Constant::Physical_ID), stamina);
+  EXPECT_EQ(cost.color, kAffordable);
   Run("press entryBattle\nuntil scene BattleScene");
   EXPECT_EQ(User().PropCount(Constant::Physical_ID), 0);
 }
