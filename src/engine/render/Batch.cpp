@@ -42,6 +42,7 @@ void Batch::Begin(PixelArea viewport, Color background) {
 
 void Batch::Flush() {
   if (!mIndices.empty()) {
+    if (beforeDraw) beforeDraw();
     UseShader();
     mTexture->Bind(Shader::kPictureUnit);
     BindVertices();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,8 @@ class Batch {
   void AddIndex(uint32_t index) { mIndices.push_back(index); }
 
   int drawCalls = 0;
+  /// Runs before each draw call, with the batch's triangles still unsent.
+  std::function<void()> beforeDraw;
 
  private:
   void Switch(const Texture* texture, bool withEffects, float pixels);

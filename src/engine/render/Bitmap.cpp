@@ -127,9 +127,15 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
 Bitmap Bitmap::Cropped(PixelArea area) const {
   Bitmap part(area.width, area.height);
   if (mPixels.empty()) return part;
+  // Columns outside repeat the edge; the ones inside are copied a row at a time.
+  const int inside = std::clamp(-area.x, 0, area.width);
+  const int insideEnd = std::clamp(mWidth - area.x, inside, area.width);
   for (int y = 0; y < area.height; ++y) {
     const Pixel* row = &At(0, std::clamp(area.y + y, 0, mHeight - 1));
-    for (int x = 0; x < area.width; ++x) part.At(x, y) = row[std::clamp(area.x + x, 0, mWidth - 1)];
+    Pixel* target = &part.At(0, y);
+    for (int x = 0; x < inside; ++x) target[x] = row[std::clamp(area.x + x, 0, mWidth - 1)];
+    if (insideEnd > inside) std::copy(row + area.x + inside, row + area.x + insideEnd, target + inside);
+    for (int x = insideEnd; x < area.width; ++x) target[x] = row[std::clamp(area.x + x, 0, mWidth - 1)];
   }
   return part;
 }

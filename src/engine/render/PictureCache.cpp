@@ -29,6 +29,7 @@ PictureCache::PictureCache()
     : mShared(kSharedSide, kSharedSide), mSkyline{{0, 0, kSharedSide}}, mGeneration(NextGeneration()) {}
 
 void PictureCache::BeginFrame() {
+  WritePending();
   std::erase_if(mSurfaces, [](const SurfaceTexture& entry) { return entry.surface.expired(); });
   ++mFramesFilled;
   Sprites::ForgetIdlePages();
@@ -93,13 +94,18 @@ PictureCache::Placement PictureCache::Upload(const Sprite& sprite, int level) {
     area.emplace();
     if (mSeparate.size() > kMostSeparateTextures) NoteCrowding();
   }
-  texture->Write(area->x, area->y, bordered);
+  mPending.push_back({texture, area->x, area->y, std::move(bordered)});
 
   // Bitmaps start with their top row, while v counts from the bottom.
   const Vec2 size = Vec2(full.Width(), full.Height()) / static_cast<float>(divisor);
   const Vec2 textureSize(texture->Width(), texture->Height());
   const Vec2 bottomLeft = Vec2(area->x + 1, area->y + 1) + Vec2(0, size.y);
   return {mGeneration, texture, bottomLeft / textureSize, Vec2(size.x, -size.y) / textureSize};
+}
+
+void PictureCache::WritePending() {
+  for (const PendingWrite& write : mPending) write.texture->Write(write.x, write.y, write.pixels);
+  mPending.clear();
 }
 
 /// Puts the picture where its top ends lowest, on the left when that is a tie.

@@ -22,6 +22,10 @@ class PictureCache {
   const Placement& Place(const Sprite& sprite, float scale);
   /// The texture behind a surface.
   Texture& Surface(const SpritePtr& surface);
+  /// Puts on the graphics card the pictures placed since the last call. Comes before each draw call: a picture
+  /// written into a texture that earlier draw calls of the frame read makes the driver finish those first, so the
+  /// frame's new pictures are written together rather than one by one between its draws.
+  void WritePending();
 
  private:
   /// A stretch of the shared texture's skyline: from `x`, for `width` pixels, everything below `y` is taken. The
@@ -30,6 +34,13 @@ class PictureCache {
     int x = 0;
     int y = 0;
     int width = 0;
+  };
+
+  struct PendingWrite {
+    Texture* texture = nullptr;
+    int x = 0;
+    int y = 0;
+    Bitmap pixels;
   };
 
   struct SurfaceTexture {
@@ -46,6 +57,7 @@ class PictureCache {
   std::vector<Stretch> mSkyline;
   std::vector<std::unique_ptr<Texture>> mSeparate;
   std::vector<SurfaceTexture> mSurfaces;
+  std::vector<PendingWrite> mPending;
   uint32_t mGeneration;
   /// Each scene starts with an empty cache.
   std::string mScene;

@@ -22,6 +22,10 @@ View ViewOf(const Camera& camera, Vec2 targetSize) {
 /// All that needs a GL context.
 class Renderer::Device {
  public:
+  Device() {
+    mBatch.beforeDraw = [this] { mPictures.WritePending(); };
+  }
+
   /// Takes in the scene and brings the cameras' surfaces up to date.
   void BeginFrame() {
     mBatch.drawCalls = 0;

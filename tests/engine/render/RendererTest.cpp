@@ -140,6 +140,45 @@ TEST_F(Drawing, PicturesStayRightWhenTheSharedTextureOverflows) {
   EXPECT_EQ(mRenderer.DrawCalls(), 1);
 }
 
+TEST_F(Drawing, PicturesNewInAFrameOfManyDrawCallsShowAtOnce) {
+  // Pictures too large for the shared texture have textures of their own, so each one between small ones starts
+  // another draw call; all of them are new in the first frame. Shot at full size, so that none is stored reduced.
+  std::string images;
+  std::array<int, 8> middles{};
+  for (int i = 0, top = 940; i < 8; ++i) {
+    const int height = i % 2 ? 400 : 60;
+    middles[i] = top - height / 2;
+    top -= height + 10;
+    images += fmt::format(R"(<Image name="P{}" size="1000 {}" at="0 {}"/>)", i, height, middles[i]);
+  }
+  LoadCanvas(images);
+  for (int i = 0; i < 8; ++i) {
+    const Pixel shade{static_cast<uint8_t>(20 + i * 20), 0, 0, 255};
+    Get<Image>(fmt::format("P{}", i)).picture = Sprites::FromBitmap(Bitmap(1000, i % 2 ? 400 : 60, shade));
+  }
+  const Bitmap shot = mRenderer.Capture(1080, 1920);
+  for (int i = 0; i < 8; ++i) ASSERT_EQ(shot.At(540, 960 - middles[i]).r, 20 + i * 20) << "picture " << i;
+  EXPECT_EQ(mRenderer.DrawCalls(), 8);
+}
+
+TEST(Bitmaps, ACropRepeatsTheEdgesBeyondThePicture) {
+  Bitmap picture(5, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) picture.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255};
+  }
+  for (const PixelArea area : {PixelArea{1, 1, 2, 1}, PixelArea{-2, -1, 9, 5}, PixelArea{3, 0, 4, 3},
+                               PixelArea{-3, 0, 2, 2}, PixelArea{6, 2, 3, 2}, PixelArea{0, 0, 5, 3}}) {
+    const Bitmap part = picture.Cropped(area);
+    ASSERT_EQ(part.Width(), area.width);
+    for (int y = 0; y < area.height; ++y) {
+      for (int x = 0; x < area.width; ++x) {
+        const Pixel wanted = picture.At(std::clamp(area.x + x, 0, 4), std::clamp(area.y + y, 0, 2));
+        ASSERT_EQ(part.At(x, y), wanted) << area.x << " " << area.y << " " << area.width << ": " << x << " " << y;
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, PicturesOfManyHeightsShareOneTexture) {
   // Tall and short pictures, as a home screen has them, each a shade of its own. They are drawn at their full width,
   // so that none is stored reduced.
