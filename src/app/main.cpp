@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <random>
@@ -9,10 +8,6 @@
 #include "engine/platform/Application.h"
 
 int main(int argc, char** argv) {
-  // Decoded pictures are large and short-lived: have their memory go back to the system when they are freed.
-  constexpr int kLargeBlock = 256 << 10;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-
   GameOptions options;
   options.title = "Inkclaw";
   options.scene = Constant::StartScene;

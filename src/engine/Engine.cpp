@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -25,9 +27,14 @@ namespace {
 /// A headless run draws into surfaces of its own, so its window is only there for the GL context.
 constexpr Window::Size kContextWindow = {16, 16};
 
+/// Decoded pictures are large and short-lived, and worker threads decode them in arenas of their own: have such blocks
+/// go back to the system when they are freed, in the game and in every program that runs it.
+constexpr int kLargeBlock = 256 << 10;
+
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : mHeadless(options.headless) {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   TearDown();
   try {
     Start(options);
