@@ -1,5 +1,7 @@
 // The views of the battle objects: their list, their pool, a factory for each kind, and their pictures decoded ahead.
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "battle/flow/BattleConfigData.h"
@@ -79,8 +81,9 @@ Node* NewHeroObject(const std::string& modId, Node* parent) {
 
 }  // namespace
 
-/// Beyond what the scene names, a battle shows the looks of its chapter's enemies, the treasure choice, and the talent
-/// choice with the talents' cards. Their pages are decoded now, so that the first wave and the first choice need not wait for them.
+/// Beyond what the scene names, a battle shows the looks of its chapter's enemies, the treasure shop with the
+/// treasures' cards, and the talent choice with the talents' cards. Their pages are decoded now, so that the first wave
+/// and the first choice need not wait for them.
 void BattleScene::DecodeLooksAhead() const {
   std::vector<SpritePtr> pictures = Resources::PicturesOf(Constant::SelectTalentDialog);
   const auto add = [&](const std::vector<SpritePtr>& more) { pictures.insert(pictures.end(), more.begin(), more.end()); };
@@ -92,6 +95,11 @@ void BattleScene::DecodeLooksAhead() const {
     for (const std::string& name : BuildLooks::TalentCardPictures(talent.Icon, talent.Quality, talent.Type)) {
       pictures.push_back(Sprites::Find(name));
     }
+  }
+  // The treasure shop's cards show a treasure's icon on the frame of its quality, chosen only when the shop opens.
+  for (const Static_ChapterTreasure_t& treasure : StaticChapterTreasure::GetAllDatas()) {
+    pictures.push_back(Sprites::Find("Common/Skill/" + treasure.Icon));
+    pictures.push_back(Sprites::Find(fmt::format("Common/QualityUI/item_bar_colour_{}", treasure.Quality)));
   }
   Sprites::DecodeAhead(pictures);
 }
