@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/core/FrameCost.h"
+#include "engine/render/FrameAllowance.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ using GlyphImage = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
 
 int ToSteps(float pixels) {
   return static_cast<int>(std::lround(std::clamp(pixels, 0.f, kLargestSize) * kStepsPerPixel));
+}
+
+int SizeSteps(float size) { return std::max(ToSteps(size), kStepsPerPixel); }
+
+uint64_t GlyphKey(char32_t character, int sizeSteps, int outlineSteps) {
+  return uint64_t{character} << 32 | static_cast<uint64_t>(sizeSteps) << 16 | static_cast<uint64_t>(outlineSteps);
 }
 
 /// The loaded glyph's coverage, or with a stroker that of a band along its contours. Null for a blank.
@@ -88,16 +95,21 @@ float Font::Advance(char32_t character) {
 }
 
 const Sprite& Font::Glyph(char32_t character, float size, float outline) {
-  const int sizeSteps = std::max(ToSteps(size), kStepsPerPixel);
+  const int sizeSteps = SizeSteps(size);
   const int outlineSteps = ToSteps(outline);
-  const uint64_t key = uint64_t{character} << 32 | static_cast<uint64_t>(sizeSteps) << 16 | outlineSteps;
+  const uint64_t key = GlyphKey(character, sizeSteps, outlineSteps);
   if (const auto known = mGlyphs.find(key); known != mGlyphs.end()) return *known->second;
   if (mGlyphs.size() >= kMostGlyphsKept) mGlyphs.clear();
   return *(mGlyphs[key] = Rasterise(character, sizeSteps, outlineSteps));
 }
 
+bool Font::HasGlyph(char32_t character, float size, float outline) const {
+  return mGlyphs.contains(GlyphKey(character, SizeSteps(size), ToSteps(outline)));
+}
+
 SpritePtr Font::Rasterise(char32_t character, int size, int outline) {
   const FrameCost::Timed timed("glyph");
+  const FrameAllowance::Spending spending;
   FT_Set_Char_Size(mFace.get(), 0, size * kFreeTypeUnitsPerStep, 0, 0);
   FT_Load_Char(mFace.get(), character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
   FT_Stroker_Set(mStroker.get(), outline * kFreeTypeUnitsPerStep, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,

@@ -23,6 +23,10 @@ class Font {
   /// The character in white, `size` pixels high and grown by `outline` pixels, with its pivot at the pen. The
   /// reference is good until the next call.
   const Sprite& Glyph(char32_t character, float size, float outline);
+  /// Whether `Glyph` has that glyph at hand, with nothing to rasterise.
+  bool HasGlyph(char32_t character, float size, float outline) const;
+  /// How many glyphs are kept.
+  size_t GlyphCount() const { return mGlyphs.size(); }
 
  private:
   template <class T>

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/FrameCost.h"
+#include "engine/core/Log.h"
+#include "engine/render/FrameAllowance.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -34,6 +36,7 @@ void PictureCache::BeginFrame() {
   ++mFramesFilled;
   Sprites::ForgetIdlePages();
   if (!mIsCrowded && mScene == Scenes::ActiveName()) return;
+  if (mIsCrowded) Log::Debug("the picture cache ran short of room after {} frames, and starts again empty", mFramesFilled);
   mScene = Scenes::ActiveName();
   mSkyline = {{0, 0, kSharedSide}};
   mSeparate.clear();
@@ -55,9 +58,25 @@ const PictureCache::Placement& PictureCache::Place(const Sprite& sprite, float s
   if (sprite.IsSurface()) {
     placement = PlaceSurface(sprite);
   } else if (placement.generation != mGeneration) {
+    if (FrameAllowance::IsSpent()) {
+      if (const Placement* standIn = PlacedNear(sprite, level)) return *standIn;
+    }
+    const FrameAllowance::Spending spending;
     placement = Upload(sprite, level);
   }
   return placement;
+}
+
+/// Another size of the picture that is on the graphics card already, the nearest larger one first: drawn smaller
+/// than it is stored, a picture is only a little less smooth, while drawn larger it is blurred.
+const PictureCache::Placement* PictureCache::PlacedNear(const Sprite& sprite, int level) const {
+  for (int larger = level - 1; larger >= 0; --larger) {
+    if (sprite.mPlacements[larger].generation == mGeneration) return &sprite.mPlacements[larger];
+  }
+  for (int smaller = level + 1; smaller < Sprite::kLevels; ++smaller) {
+    if (sprite.mPlacements[smaller].generation == mGeneration) return &sprite.mPlacements[smaller];
+  }
+  return nullptr;
 }
 
 Texture& PictureCache::Surface(const SpritePtr& surface) {

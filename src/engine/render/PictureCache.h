@@ -18,7 +18,8 @@ class PictureCache {
 
   /// Makes room, if the last frame ran short of it, by forgetting everything. Placements last until the next call.
   void BeginFrame();
-  /// Where to read a picture that is drawn at `scale` screen pixels to one of its own.
+  /// Where to read a picture that is drawn at `scale` screen pixels to one of its own. Once the frame's allowance is
+  /// spent, a picture that has another size on the graphics card is read from that one until a later frame.
   const Placement& Place(const Sprite& sprite, float scale);
   /// The texture behind a surface.
   Texture& Surface(const SpritePtr& surface);
@@ -49,6 +50,7 @@ class PictureCache {
   };
 
   Placement Upload(const Sprite& sprite, int level);
+  const Placement* PlacedNear(const Sprite& sprite, int level) const;
   Placement PlaceSurface(const Sprite& surface);
   std::optional<PixelArea> Reserve(int width, int height);
   void NoteCrowding();

@@ -87,7 +87,7 @@ PixelArea Renderer::Letterbox(int windowWidth, int windowHeight) {
 }
 
 void Renderer::Draw(int windowWidth, int windowHeight) {
-  Device& device = BeginFrame();
+  Device& device = BeginFrame(FrameAllowance::kWindowMilliseconds);
   const PixelArea viewport = Letterbox(windowWidth, windowHeight);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (viewport.width < windowWidth || viewport.height < windowHeight) {
@@ -98,8 +98,8 @@ void Renderer::Draw(int windowWidth, int windowHeight) {
   device.DrawScreen(viewport);
 }
 
-Bitmap Renderer::Capture(int width, int height) {
-  Device& device = BeginFrame();
+Bitmap Renderer::Capture(int width, int height, double allowance) {
+  Device& device = BeginFrame(allowance);
   Texture target(width, height);
   target.BindAsTarget();
   device.DrawScreen({0, 0, width, height});
@@ -107,7 +107,7 @@ Bitmap Renderer::Capture(int width, int height) {
 }
 
 Bitmap Renderer::Capture(const Camera& camera, int width, int height) {
-  Device& device = BeginFrame();
+  Device& device = BeginFrame(FrameAllowance::kUnlimited);
   Texture target(width, height);
   device.DrawCamera(camera, target);
   return target.ReadBack();
@@ -115,7 +115,8 @@ Bitmap Renderer::Capture(const Camera& camera, int width, int height) {
 
 int Renderer::DrawCalls() const { return mDevice ? mDevice->DrawCalls() : 0; }
 
-Renderer::Device& Renderer::BeginFrame() {
+Renderer::Device& Renderer::BeginFrame(double allowance) {
+  FrameAllowance::Begin(allowance);
   if (!mDevice) {
     if (mNeedContext) mNeedContext();
     mDevice = std::make_unique<Device>();

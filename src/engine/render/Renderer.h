@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/FrameAllowance.h"
 
 class Camera;
 
@@ -22,8 +23,9 @@ class Renderer : public Object {
 
   /// Draws a frame into the window, with black bars around it.
   void Draw(int windowWidth, int windowHeight);
-  /// Draws a frame off-screen and reads it back.
-  Bitmap Capture(int width, int height);
+  /// Draws a frame off-screen and reads it back: everything at its own size, unless `allowance` puts off, as a window's
+  /// frame does, what can wait.
+  Bitmap Capture(int width, int height, double allowance = FrameAllowance::kUnlimited);
   /// What one camera sees, on transparency.
   Bitmap Capture(const Camera& camera, int width, int height);
   /// Of the last frame.
@@ -32,7 +34,7 @@ class Renderer : public Object {
  private:
   class Device;
 
-  Device& BeginFrame();
+  Device& BeginFrame(double allowance);
 
   Action mNeedContext;
   std::unique_ptr<Device> mDevice;

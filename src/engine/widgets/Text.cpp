@@ -1,6 +1,9 @@
 #include "engine/widgets/Text.h"
 
+#include <algorithm>
+
 #include "engine/render/Font.h"
+#include "engine/render/FrameAllowance.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Utf8.h"
 
@@ -109,10 +112,13 @@ Vec2 Text::LineStart(size_t line) const {
 void Text::Draw(Painter& painter) {
   if (painter.Scale() <= 0) return;
   LayOut();
+  const float pixels = mShownSize * painter.Scale();
+  const float glyphSize = GlyphSize(pixels, painter.IsAtRest());
+  const bool isAligned = painter.IsAtRest() && glyphSize == pixels;
   // Only the alpha of the text's colour reaches its outline and its coloured parts.
   painter.DropTint();
-  if (outline > 0) DrawLetters(painter, true);
-  DrawLetters(painter, false);
+  if (outline > 0) DrawLetters(painter, true, glyphSize, isAligned);
+  DrawLetters(painter, false, glyphSize, isAligned);
   if (caret) {
     const Vec2 pen = LineStart(mLayout.Lines().size() - 1) + Vec2(mLayout.Lines().back().width * mShownSize, 0);
     const Rect bar{{0, kBaselineDrop - 0.5f}, {kCaretWidth, kBaselineDrop + 0.5f}};
@@ -120,11 +126,29 @@ void Text::Draw(Painter& painter) {
   }
 }
 
-void Text::DrawLetters(Painter& painter, bool asOutline) const {
-  const bool isAtRest = painter.IsAtRest();
-  const float pixels = mShownSize * painter.Scale();
-  const float glyphSize = isAtRest ? pixels : LadderSize(pixels);
-  const float glyphOutline = (asOutline ? outline / mMeasures.fontSize : outline > 0 ? kOutlinedWeight : 0) * glyphSize;
+/// At rest the glyphs have the text's size on the screen, pixel for pixel. While the text moves or is scaled they come
+/// from a ladder of sizes, so that it need not rasterise them afresh each frame; and when a new size would have to
+/// wait for the frame's allowance, the size the text had last frame stands in, scaled.
+float Text::GlyphSize(float pixels, bool isAtRest) {
+  const float wanted = isAtRest ? pixels : LadderSize(pixels);
+  if (mGlyphSize > 0 && wanted != mGlyphSize && FrameAllowance::IsSpent() && !HasGlyphs(wanted)) return mGlyphSize;
+  return mGlyphSize = wanted;
+}
+
+bool Text::HasGlyphs(float glyphSize) const {
+  Font& font = Font::Default();
+  return std::ranges::all_of(mLayout.Letters(), [&](const TextLayout::Letter& letter) {
+    return font.HasGlyph(letter.character, glyphSize, GlyphOutline(false, glyphSize)) &&
+           (outline <= 0 || font.HasGlyph(letter.character, glyphSize, GlyphOutline(true, glyphSize)));
+  });
+}
+
+float Text::GlyphOutline(bool asOutline, float glyphSize) const {
+  return (asOutline ? outline / mMeasures.fontSize : outline > 0 ? kOutlinedWeight : 0) * glyphSize;
+}
+
+void Text::DrawLetters(Painter& painter, bool asOutline, float glyphSize, bool isAligned) const {
+  const float glyphOutline = GlyphOutline(asOutline, glyphSize);
   const float unitsPerPixel = mShownSize / glyphSize;
 
   for (size_t line = 0; line < mLayout.Lines().size(); ++line) {
@@ -133,7 +157,7 @@ void Text::DrawLetters(Painter& painter, bool asOutline) const {
       const TextLayout::Letter& letter = mLayout.Letters()[i];
       const Color ink = asOutline ? outlineColor : letter.color.value_or(color.WithAlpha(1));
       const Sprite& glyph = Font::Default().Glyph(letter.character, glyphSize, glyphOutline);
-      if (isAtRest) {
+      if (isAligned) {
         painter.DrawAligned(glyph, pen, ink);
       } else {
         const Rect bounds = glyph.Bounds();

@@ -58,10 +58,16 @@ class Text : public Drawable, public ContentFitter {
   bool Fits() const;
   /// Where the pen stands at the start of a line.
   Vec2 LineStart(size_t line) const;
-  void DrawLetters(Painter& painter, bool asOutline) const;
+  float GlyphSize(float pixels, bool isAtRest);
+  /// Whether the font has every glyph of the text at that size.
+  bool HasGlyphs(float glyphSize) const;
+  float GlyphOutline(bool asOutline, float glyphSize) const;
+  void DrawLetters(Painter& painter, bool asOutline, float glyphSize, bool isAligned) const;
 
   TextLayout mLayout;
   std::string mLaidOutText;
   Measures mMeasures;
   float mShownSize = 0;
+  /// In screen pixels, as the glyphs were drawn last.
+  float mGlyphSize = 0;
 };

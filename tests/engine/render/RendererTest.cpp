@@ -2,8 +2,10 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "tests/engine/Stage.h"
 
 namespace {
@@ -126,6 +128,48 @@ TEST_F(Drawing, FinePatternsAverageOutWhenDrawnSmall) {
   Get<Image>("Image").picture = Sprites::FromBitmap(stripes);
   Shoot();
   for (int y = -30; y < 30; y += 2) EXPECT_THAT(At(0, y), Looks(Pixel{64, 64, 64, 255}));
+}
+
+TEST_F(Drawing, ACopyForANewSizeWaitsForAFrameWithTimeToSpare) {
+  Bitmap stripes(256, 256, kBlack);
+  for (int y = 0; y < 256; y += 4) std::fill_n(&stripes.At(0, y), 256, kWhite);
+  LoadCanvas(R"(<Image name="Known" size="512"/><Image name="New" size="90" at="0 600"/>)");
+  Get<Image>("Known").picture = Sprites::FromBitmap(stripes);
+  Shoot();
+  Get<Image>("Known").GetNode()->SetSize({90, 90});
+  Get<Image>("New").picture = Square(kGreen, 256);
+
+  // With nothing to spare, the picture already on the card stands in, its fine stripes unaveraged; a picture that
+  // has no copy yet is uploaded all the same.
+  const auto grey = [this] {
+    int count = 0;
+    for (int y = -30; y < 30; y += 2) count += testing::Value(At(0, y), Looks(Pixel{64, 64, 64, 255}));
+    return count;
+  };
+  mShot = mRenderer.Capture(540, 960, 0);
+  EXPECT_LT(grey(), 20);
+  EXPECT_EQ(At(0, 600), kGreen);
+  Shoot();
+  EXPECT_EQ(grey(), 30);
+}
+
+TEST_F(Drawing, TextAtANewSizeWaitsForAFrameWithTimeToSpare) {
+  LoadCanvas(R"(<Text text="猫爪" fontSize="40" outline="2"/>)");
+  Shoot();
+  const size_t known = Font::Default().GlyphCount();
+  Get<Text>("Text").GetNode()->SetScale(2);
+
+  mShot = mRenderer.Capture(540, 960, 0);
+  EXPECT_EQ(Font::Default().GlyphCount(), known);
+  const auto inked = [this] {
+    int count = 0;
+    for (int x = -80; x < 80; x += 2) count += At(x, 0) != kBlack;
+    return count;
+  };
+  const int standIn = inked();
+  Shoot();
+  EXPECT_EQ(Font::Default().GlyphCount(), known + 4) << "two letters, each with its outline";
+  EXPECT_GT(standIn, inked() * 3 / 4) << "the smaller glyphs stand in at the new size";
 }
 
 TEST_F(Drawing, PicturesStayRightWhenTheSharedTextureOverflows) {
