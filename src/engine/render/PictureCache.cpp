@@ -11,6 +11,7 @@ namespace {
 
 /// Not a power of two, whose rows would compete for the same lines of the processor's cache.
 constexpr int kSharedSide = 2800;
+constexpr int kRegionSide = kSharedSide / 2;
 constexpr int kLargestSharedSide = 1200;
 constexpr int kLargestSharedArea = 600 * 600;
 constexpr size_t kMostSeparateTextures = 48;
@@ -27,27 +28,51 @@ int DivideUp(int value, int divisor) { return (value + divisor - 1) / divisor; }
 
 }  // namespace
 
-PictureCache::PictureCache()
-    : mShared(kSharedSide, kSharedSide), mSkyline{{0, 0, kSharedSide}}, mGeneration(NextGeneration()) {}
+PictureCache::PictureCache() : mShared(kSharedSide, kSharedSide), mSeparateGeneration(NextGeneration()) {
+  for (int y = 0; y < kSharedSide; y += kRegionSide) {
+    for (int x = 0; x < kSharedSide; x += kRegionSide) mRegions.push_back({.area = {x, y, kRegionSide, kRegionSide}});
+  }
+  for (Region& region : mRegions) Empty(region);
+}
 
 void PictureCache::BeginFrame() {
   WritePending();
   std::erase_if(mSurfaces, [](const SurfaceTexture& entry) { return entry.surface.expired(); });
-  ++mFramesFilled;
+  ++mFrame;
   Sprites::ForgetIdlePages();
-  if (!mIsCrowded && mScene == Scenes::ActiveName()) return;
-  if (mIsCrowded) Log::Debug("the picture cache ran short of room after {} frames, and starts again empty", mFramesFilled);
-  mScene = Scenes::ActiveName();
-  mSkyline = {{0, 0, kSharedSide}};
-  mSeparate.clear();
-  mGeneration = NextGeneration();
-  mIsCrowded = false;
-  mFramesFilled = 0;
+  if (mScene != Scenes::ActiveName()) {
+    mScene = Scenes::ActiveName();
+    for (Region& region : mRegions) Empty(region);
+    mFilling = 0;
+    mSeparate.clear();
+    mSeparateGeneration = NextGeneration();
+  }
+  if (std::exchange(mNeedsRoom, false)) {
+    const auto oldest = std::ranges::min_element(mRegions, {}, &Region::lastDrawn);
+    Log::Debug("the picture cache empties a region last drawn from {} frames ago", mFrame - oldest->lastDrawn);
+    Empty(*oldest);
+    mFilling = static_cast<size_t>(oldest - mRegions.begin());
+  }
+  if (std::exchange(mHasTooManySeparate, false)) {
+    mSeparate.clear();
+    mSeparateGeneration = NextGeneration();
+  }
 }
 
-void PictureCache::NoteCrowding() {
-  // Pictures that do not fit even into an empty cache would empty it again every frame: they stay separate instead.
-  if (mFramesFilled > 0) mIsCrowded = true;
+void PictureCache::Empty(Region& region) {
+  region.skyline = {{0, 0, region.area.width}};
+  region.generation = NextGeneration();
+  region.emptied = mFrame;
+}
+
+bool PictureCache::IsCurrent(const Placement& placement) {
+  if (placement.generation == mSeparateGeneration) return true;
+  for (Region& region : mRegions) {
+    if (placement.generation != region.generation) continue;
+    region.lastDrawn = mFrame;
+    return true;
+  }
+  return false;
 }
 
 const PictureCache::Placement& PictureCache::Place(const Sprite& sprite, float scale) {
@@ -57,7 +82,7 @@ const PictureCache::Placement& PictureCache::Place(const Sprite& sprite, float s
   Placement& placement = sprite.mPlacements[level];
   if (sprite.IsSurface()) {
     placement = PlaceSurface(sprite);
-  } else if (placement.generation != mGeneration) {
+  } else if (!IsCurrent(placement)) {
     if (FrameAllowance::IsSpent()) {
       if (const Placement* standIn = PlacedNear(sprite, level)) return *standIn;
     }
@@ -69,12 +94,12 @@ const PictureCache::Placement& PictureCache::Place(const Sprite& sprite, float s
 
 /// Another size of the picture that is on the graphics card already, the nearest larger one first: drawn smaller
 /// than it is stored, a picture is only a little less smooth, while drawn larger it is blurred.
-const PictureCache::Placement* PictureCache::PlacedNear(const Sprite& sprite, int level) const {
+const PictureCache::Placement* PictureCache::PlacedNear(const Sprite& sprite, int level) {
   for (int larger = level - 1; larger >= 0; --larger) {
-    if (sprite.mPlacements[larger].generation == mGeneration) return &sprite.mPlacements[larger];
+    if (IsCurrent(sprite.mPlacements[larger])) return &sprite.mPlacements[larger];
   }
   for (int smaller = level + 1; smaller < Sprite::kLevels; ++smaller) {
-    if (sprite.mPlacements[smaller].generation == mGeneration) return &sprite.mPlacements[smaller];
+    if (IsCurrent(sprite.mPlacements[smaller])) return &sprite.mPlacements[smaller];
   }
   return nullptr;
 }
@@ -108,10 +133,11 @@ PictureCache::Placement PictureCache::Upload(const Sprite& sprite, int level) {
 
   Texture* texture = &mShared;
   std::optional<PixelArea> area = Reserve(width, height);
+  uint32_t generation = area ? mRegions[mFilling].generation : mSeparateGeneration;
   if (!area) {
     texture = mSeparate.emplace_back(std::make_unique<Texture>(width, height)).get();
     area.emplace();
-    if (mSeparate.size() > kMostSeparateTextures) NoteCrowding();
+    if (mSeparate.size() > kMostSeparateTextures) mHasTooManySeparate = true;
   }
   mPending.push_back({texture, area->x, area->y, std::move(bordered)});
 
@@ -119,7 +145,7 @@ PictureCache::Placement PictureCache::Upload(const Sprite& sprite, int level) {
   const Vec2 size = Vec2(full.Width(), full.Height()) / static_cast<float>(divisor);
   const Vec2 textureSize(texture->Width(), texture->Height());
   const Vec2 bottomLeft = Vec2(area->x + 1, area->y + 1) + Vec2(0, size.y);
-  return {mGeneration, texture, bottomLeft / textureSize, Vec2(size.x, -size.y) / textureSize};
+  return {generation, texture, bottomLeft / textureSize, Vec2(size.x, -size.y) / textureSize};
 }
 
 void PictureCache::WritePending() {
@@ -127,42 +153,52 @@ void PictureCache::WritePending() {
   mPending.clear();
 }
 
-/// Puts the picture where its top ends lowest, on the left when that is a tie.
 std::optional<PixelArea> PictureCache::Reserve(int width, int height) {
   if (std::max(width, height) > kLargestSharedSide || width * height > kLargestSharedArea) return std::nullopt;
+  if (auto area = Reserve(mRegions[mFilling], width, height)) return area;
+  Region& next = mRegions[(mFilling + 1) % mRegions.size()];
+  if (next.skyline.size() == 1 && next.skyline.front().y == 0) {
+    mFilling = static_cast<size_t>(&next - mRegions.data());
+    return Reserve(next, width, height);
+  }
+  // A picture that does not fit even into a region emptied for this frame would empty another every frame.
+  if (mRegions[mFilling].emptied != mFrame) mNeedsRoom = true;
+  return std::nullopt;
+}
 
+/// Puts the picture where its top ends lowest, on the left when that is a tie.
+std::optional<PixelArea> PictureCache::Reserve(Region& region, int width, int height) {
+  std::vector<Stretch>& skyline = region.skyline;
+  const int side = region.area.width;
   std::optional<size_t> best;
-  int bestY = kSharedSide;
-  for (size_t first = 0; first < mSkyline.size() && mSkyline[first].x + width <= kSharedSide; ++first) {
-    const int x = mSkyline[first].x;
+  int bestY = side;
+  for (size_t first = 0; first < skyline.size() && skyline[first].x + width <= side; ++first) {
+    const int x = skyline[first].x;
     int y = 0;
-    for (size_t next = first; next < mSkyline.size() && mSkyline[next].x < x + width; ++next) {
-      y = std::max(y, mSkyline[next].y);
+    for (size_t next = first; next < skyline.size() && skyline[next].x < x + width; ++next) {
+      y = std::max(y, skyline[next].y);
     }
-    if (y + height <= kSharedSide && (!best || y < bestY)) {
+    if (y + height <= region.area.height && (!best || y < bestY)) {
       best = first;
       bestY = y;
     }
   }
-  if (!best) {
-    NoteCrowding();
-    return std::nullopt;
-  }
+  if (!best) return std::nullopt;
 
   // The new stretch covers what lay under the picture, and cuts short the one that reached past it.
-  const auto first = mSkyline.begin() + static_cast<std::ptrdiff_t>(*best);
+  const auto first = skyline.begin() + static_cast<std::ptrdiff_t>(*best);
   const int x = first->x;
   const int right = x + width;
   auto last = first;
-  while (last != mSkyline.end() && last->x + last->width <= right) ++last;
-  if (last != mSkyline.end() && last->x < right) {
+  while (last != skyline.end() && last->x + last->width <= right) ++last;
+  if (last != skyline.end() && last->x < right) {
     last->width -= right - last->x;
     last->x = right;
   }
-  const auto placed = mSkyline.insert(mSkyline.erase(first, last), {x, bestY + height, width});
-  if (placed != mSkyline.begin() && std::prev(placed)->y == placed->y) {
+  const auto placed = skyline.insert(skyline.erase(first, last), {x, bestY + height, width});
+  if (placed != skyline.begin() && std::prev(placed)->y == placed->y) {
     std::prev(placed)->width += placed->width;
-    mSkyline.erase(placed);
+    skyline.erase(placed);
   }
-  return PixelArea{x, bestY, width, height};
+  return PixelArea{region.area.x + x, region.area.y + bestY, width, height};
 }

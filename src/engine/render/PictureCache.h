@@ -10,13 +10,17 @@
 /// Keeps on the graphics card the pictures that are being drawn. Small ones, whichever sheet or font they come from,
 /// share one texture, so they never break a batch. A picture drawn small is stored reduced: that filters as well as
 /// mipmaps for the price of one bilinear read.
+///
+/// The shared texture is cut into regions that are filled one after another. Once the last is full, the region drawn
+/// from longest ago is emptied and filled afresh: it holds the oldest pictures, few of them still shown, so that only
+/// those few are uploaded again.
 class PictureCache {
  public:
   using Placement = Sprite::Placement;
 
   PictureCache();
 
-  /// Makes room, if the last frame ran short of it, by forgetting everything. Placements last until the next call.
+  /// Makes room, if the last frame ran short of it, by forgetting a region. Placements last until the next call.
   void BeginFrame();
   /// Where to read a picture that is drawn at `scale` screen pixels to one of its own. Once the frame's allowance is
   /// spent, a picture that has another size on the graphics card is read from that one until a later frame.
@@ -29,12 +33,21 @@ class PictureCache {
   void WritePending();
 
  private:
-  /// A stretch of the shared texture's skyline: from `x`, for `width` pixels, everything below `y` is taken. The
-  /// stretches lie side by side across the whole width.
+  /// A stretch of a region's skyline: from `x`, for `width` pixels, everything below `y` is taken, in the region's
+  /// own pixels. The stretches lie side by side across the region's whole width.
   struct Stretch {
     int x = 0;
     int y = 0;
     int width = 0;
+  };
+
+  /// A part of the shared texture, with the pictures uploaded since it was last emptied.
+  struct Region {
+    PixelArea area;
+    std::vector<Stretch> skyline;
+    uint32_t generation = 0;
+    int64_t lastDrawn = 0;
+    int64_t emptied = 0;
   };
 
   struct PendingWrite {
@@ -50,20 +63,25 @@ class PictureCache {
   };
 
   Placement Upload(const Sprite& sprite, int level);
-  const Placement* PlacedNear(const Sprite& sprite, int level) const;
+  const Placement* PlacedNear(const Sprite& sprite, int level);
+  /// Whether the placement still holds its picture; if so, notes that its region is drawn from.
+  bool IsCurrent(const Placement& placement);
   Placement PlaceSurface(const Sprite& surface);
+  void Empty(Region& region);
+  /// Room in the region being filled, or in the next one while that is still empty.
   std::optional<PixelArea> Reserve(int width, int height);
-  void NoteCrowding();
+  static std::optional<PixelArea> Reserve(Region& region, int width, int height);
 
   Texture mShared;
-  std::vector<Stretch> mSkyline;
+  std::vector<Region> mRegions;
+  size_t mFilling = 0;
   std::vector<std::unique_ptr<Texture>> mSeparate;
+  uint32_t mSeparateGeneration;
   std::vector<SurfaceTexture> mSurfaces;
   std::vector<PendingWrite> mPending;
-  uint32_t mGeneration;
   /// Each scene starts with an empty cache.
   std::string mScene;
-  bool mIsCrowded = false;
-  /// Frames drawn since the cache was last emptied.
-  int mFramesFilled = 0;
+  int64_t mFrame = 0;
+  bool mNeedsRoom = false;
+  bool mHasTooManySeparate = false;
 };

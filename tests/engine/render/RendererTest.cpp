@@ -173,14 +173,23 @@ TEST_F(Drawing, TextAtANewSizeWaitsForAFrameWithTimeToSpare) {
 }
 
 TEST_F(Drawing, PicturesStayRightWhenTheSharedTextureOverflows) {
+  // A large new picture every frame, beside one that is always shown: only the regions that hold pictures no longer
+  // shown are emptied for the new ones, so the old one is uploaded once.
   LoadCanvas(R"(<Image name="Old" size="100" at="0 700"/><Image name="New" size="1000"/>)");
-  Get<Image>("Old").picture = Square(kGreen);
+  auto old = std::make_shared<Sprite>(*Square(kGreen));
+  int oldUploads = 0;
+  old->pixels = [&oldUploads, pixels = old->pixels] {
+    ++oldUploads;
+    return pixels();
+  };
+  Get<Image>("Old").picture = old;
   for (uint8_t shade = 1; shade < 60; ++shade) {
     Get<Image>("New").picture = Square({shade, 0, 0, 255}, 590);
     Shoot();
     ASSERT_EQ(At(0, 0).r, shade);
     ASSERT_EQ(At(0, 700), kGreen);
   }
+  EXPECT_EQ(oldUploads, 1);
   EXPECT_EQ(mRenderer.DrawCalls(), 1);
 }
 
