@@ -5,6 +5,11 @@
 
 namespace {
 
+/// What is at rest is shown as soon as it is drawn; what moves or grows may wait a frame for the allowance.
+const PictureCache::Placement* PlaceOrWait(PictureCache& pictures, bool isAtRest, const Sprite& picture, float scale) {
+  return isAtRest ? &pictures.Place(picture, scale) : pictures.PlaceOrWait(picture, scale);
+}
+
 constexpr float kFullOutline = 3;
 constexpr float kFullOutlineGlow = 10;
 /// Half the width of the shine, as a share of its way across the picture, and how far it leans.
@@ -193,7 +198,9 @@ void Painter::Emit(const Sprite& picture, const Frame& quad, const Rect& part, C
     scale = std::sqrt(std::max(squares.x, squares.y));
   }
 
-  const PictureCache::Placement& place = mPictures.Place(picture, scale);
+  const PictureCache::Placement* placed = PlaceOrWait(mPictures, IsAtRest(), picture, scale);
+  if (!placed) return;
+  const PictureCache::Placement& place = *placed;
   const uint32_t first = mBatch.Prepare(place.texture, mHasEffects, std::abs(Cross(quad.x, quad.y)));
   const Pixel packed = Pack(color);
   const auto addCorner = [&](Vec2 position, Vec2 uv) {
@@ -216,7 +223,9 @@ void Painter::Emit(const Sprite& picture, const Mesh& mesh, float scale) {
   }
   if (IsOutside(box, mBatch.Size())) return;
 
-  const PictureCache::Placement& place = mPictures.Place(picture, scale);
+  const PictureCache::Placement* placed = PlaceOrWait(mPictures, IsAtRest(), picture, scale);
+  if (!placed) return;
+  const PictureCache::Placement& place = *placed;
   const uint32_t first = mBatch.Prepare(place.texture, mHasEffects, box.Width() * box.Height());
   for (const Vertex& vertex : mesh.vertices) {
     mBatch.AddVertex({mFrame.Point(vertex.position), place.origin + vertex.uv * place.extent, Pack(vertex.color)});

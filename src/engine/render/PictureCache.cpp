@@ -75,10 +75,24 @@ bool PictureCache::IsCurrent(const Placement& placement) {
   return false;
 }
 
-const PictureCache::Placement& PictureCache::Place(const Sprite& sprite, float scale) {
+int PictureCache::LevelOf(const Sprite& sprite, float scale) {
   int level = 0;
   scale /= sprite.resolution;
   for (; scale < kSmallestScale && level + 1 < Sprite::kLevels; scale *= 2) ++level;
+  return level;
+}
+
+const PictureCache::Placement* PictureCache::PlaceOrWait(const Sprite& sprite, float scale) {
+  const int level = LevelOf(sprite, scale);
+  if (!sprite.IsSurface() && FrameAllowance::IsSpent() && !IsCurrent(sprite.mPlacements[level]) &&
+      !PlacedNear(sprite, level)) {
+    return nullptr;
+  }
+  return &Place(sprite, scale);
+}
+
+const PictureCache::Placement& PictureCache::Place(const Sprite& sprite, float scale) {
+  const int level = LevelOf(sprite, scale);
   Placement& placement = sprite.mPlacements[level];
   if (sprite.IsSurface()) {
     placement = PlaceSurface(sprite);

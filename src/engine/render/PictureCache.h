@@ -25,6 +25,9 @@ class PictureCache {
   /// Where to read a picture that is drawn at `scale` screen pixels to one of its own. Once the frame's allowance is
   /// spent, a picture that has another size on the graphics card is read from that one until a later frame.
   const Placement& Place(const Sprite& sprite, float scale);
+  /// As `Place`, for a picture that moves or grows: when the frame's allowance is spent and no size of the picture is
+  /// on the graphics card yet, null, and the picture waits a frame unseen.
+  const Placement* PlaceOrWait(const Sprite& sprite, float scale);
   /// The texture behind a surface.
   Texture& Surface(const SpritePtr& surface);
   /// Puts on the graphics card the pictures placed since the last call. Comes before each draw call: a picture
@@ -62,6 +65,7 @@ class PictureCache {
     std::unique_ptr<Texture> texture;
   };
 
+  static int LevelOf(const Sprite& sprite, float scale);
   Placement Upload(const Sprite& sprite, int level);
   const Placement* PlacedNear(const Sprite& sprite, int level);
   /// Whether the placement still holds its picture; if so, notes that its region is drawn from.

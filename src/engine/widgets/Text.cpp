@@ -113,7 +113,9 @@ void Text::Draw(Painter& painter) {
   if (painter.Scale() <= 0) return;
   LayOut();
   const float pixels = mShownSize * painter.Scale();
-  const float glyphSize = GlyphSize(pixels, painter.IsAtRest());
+  const std::optional<float> shownGlyphSize = GlyphSize(pixels, painter.IsAtRest());
+  if (!shownGlyphSize) return;
+  const float glyphSize = *shownGlyphSize;
   const bool isAligned = painter.IsAtRest() && glyphSize == pixels;
   // Only the alpha of the text's colour reaches its outline and its coloured parts.
   painter.DropTint();
@@ -127,11 +129,14 @@ void Text::Draw(Painter& painter) {
 }
 
 /// At rest the glyphs have the text's size on the screen, pixel for pixel. While the text moves or is scaled they come
-/// from a ladder of sizes, so that it need not rasterise them afresh each frame; and when a new size would have to
-/// wait for the frame's allowance, the size the text had last frame stands in, scaled.
-float Text::GlyphSize(float pixels, bool isAtRest) {
+/// from a ladder of sizes, so that it need not rasterise them afresh each frame. When a new size would have to wait
+/// for the frame's allowance, the size the text had last frame stands in, scaled; a moving text with nothing to stand
+/// in waits unseen, as a dialog that pops up shows its texts over the first frames of its growing.
+std::optional<float> Text::GlyphSize(float pixels, bool isAtRest) {
   const float wanted = isAtRest ? pixels : LadderSize(pixels);
-  if (mGlyphSize > 0 && wanted != mGlyphSize && FrameAllowance::IsSpent() && !HasGlyphs(wanted)) return mGlyphSize;
+  if (wanted == mGlyphSize || !FrameAllowance::IsSpent() || HasGlyphs(wanted)) return mGlyphSize = wanted;
+  if (mGlyphSize > 0 && (isAtRest || HasGlyphs(mGlyphSize))) return mGlyphSize;
+  if (!isAtRest) return std::nullopt;
   return mGlyphSize = wanted;
 }
 

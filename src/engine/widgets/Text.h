@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/TextLayout.h"
@@ -58,7 +59,8 @@ class Text : public Drawable, public ContentFitter {
   bool Fits() const;
   /// Where the pen stands at the start of a line.
   Vec2 LineStart(size_t line) const;
-  float GlyphSize(float pixels, bool isAtRest);
+  /// In screen pixels; none while the text waits to be shown.
+  std::optional<float> GlyphSize(float pixels, bool isAtRest);
   /// Whether the font has every glyph of the text at that size.
   bool HasGlyphs(float glyphSize) const;
   float GlyphOutline(bool asOutline, float glyphSize) const;

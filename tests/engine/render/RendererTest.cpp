@@ -133,14 +133,17 @@ TEST_F(Drawing, FinePatternsAverageOutWhenDrawnSmall) {
 TEST_F(Drawing, ACopyForANewSizeWaitsForAFrameWithTimeToSpare) {
   Bitmap stripes(256, 256, kBlack);
   for (int y = 0; y < 256; y += 4) std::fill_n(&stripes.At(0, y), 256, kWhite);
-  LoadCanvas(R"(<Image name="Known" size="512"/><Image name="New" size="90" at="0 600"/>)");
+  LoadCanvas(R"(<Image name="Known" size="512"/><Image name="New" size="90" at="0 600"/>
+      <Image name="Growing" size="90" at="0 -600"/>)");
   Get<Image>("Known").picture = Sprites::FromBitmap(stripes);
   Shoot();
   Get<Image>("Known").GetNode()->SetSize({90, 90});
   Get<Image>("New").picture = Square(kGreen, 256);
+  Get<Image>("Growing").picture = Square(kBlue, 256);
+  Get<Image>("Growing").GetNode()->SetScale(0.9f);
 
-  // With nothing to spare, the picture already on the card stands in, its fine stripes unaveraged; a picture that
-  // has no copy yet is uploaded all the same.
+  // With nothing to spare, the picture already on the card stands in, its fine stripes unaveraged; a picture at rest
+  // that has no copy yet is uploaded all the same, while one that grows waits unseen.
   const auto grey = [this] {
     int count = 0;
     for (int y = -30; y < 30; y += 2) count += testing::Value(At(0, y), Looks(Pixel{64, 64, 64, 255}));
@@ -149,15 +152,19 @@ TEST_F(Drawing, ACopyForANewSizeWaitsForAFrameWithTimeToSpare) {
   mShot = mRenderer.Capture(540, 960, 0);
   EXPECT_LT(grey(), 20);
   EXPECT_EQ(At(0, 600), kGreen);
+  EXPECT_EQ(At(0, -600), kBlack);
   Shoot();
   EXPECT_EQ(grey(), 30);
+  EXPECT_EQ(At(0, -600), kBlue);
 }
 
 TEST_F(Drawing, TextAtANewSizeWaitsForAFrameWithTimeToSpare) {
-  LoadCanvas(R"(<Text text="猫爪" fontSize="40" outline="2"/>)");
+  LoadCanvas(R"(<Text text="猫爪" fontSize="40" outline="2"/><Text name="Growing" at="0 -300"/>)");
   Shoot();
   const size_t known = Font::Default().GlyphCount();
   Get<Text>("Text").GetNode()->SetScale(2);
+  Get<Text>("Growing").text = "虎";
+  Get<Text>("Growing").GetNode()->SetScale(0.9f);
 
   mShot = mRenderer.Capture(540, 960, 0);
   EXPECT_EQ(Font::Default().GlyphCount(), known);
@@ -167,8 +174,10 @@ TEST_F(Drawing, TextAtANewSizeWaitsForAFrameWithTimeToSpare) {
     return count;
   };
   const int standIn = inked();
+  EXPECT_EQ(At(0, -300), kBlack) << "a growing text with no glyphs yet waits";
   Shoot();
-  EXPECT_EQ(Font::Default().GlyphCount(), known + 4) << "two letters, each with its outline";
+  EXPECT_EQ(Font::Default().GlyphCount(), known + 5) << "two letters, each with its outline, and the new one";
+  EXPECT_NE(At(0, -300), kBlack);
   EXPECT_GT(standIn, inked() * 3 / 4) << "the smaller glyphs stand in at the new size";
 }
 
