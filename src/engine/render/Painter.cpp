@@ -6,8 +6,8 @@
 namespace {
 
 /// What is at rest is shown as soon as it is drawn; what moves or grows may wait a frame for the allowance.
-const PictureCache::Placement* PlaceOrWait(PictureCache& pictures, bool isAtRest, const Sprite& picture, float scale) {
-  return isAtRest ? &pictures.Place(picture, scale) : pictures.PlaceOrWait(picture, scale);
+const PictureCache::Placement* PlaceOrWait(PictureCache& pictures, bool atOnce, const Sprite& picture, float scale) {
+  return atOnce ? &pictures.Place(picture, scale) : pictures.PlaceOrWait(picture, scale);
 }
 
 constexpr float kFullOutline = 3;
@@ -59,6 +59,7 @@ void Painter::Paint(Drawable& drawable, const DrawState& state, const View& view
   }
   mMaterial = &material;
   mAdditive = material.additive;
+  mShowsAtOnce = false;
   mHasEffects = state.grey || material.grey > 0 || material.flash > 0 || material.outline > 0 ||
                 material.negative > 0 || IsShining(material);
   mFrame = ToTarget(drawable.GetNode()->WorldPlacement());
@@ -198,7 +199,7 @@ void Painter::Emit(const Sprite& picture, const Frame& quad, const Rect& part, C
     scale = std::sqrt(std::max(squares.x, squares.y));
   }
 
-  const PictureCache::Placement* placed = PlaceOrWait(mPictures, IsAtRest(), picture, scale);
+  const PictureCache::Placement* placed = PlaceOrWait(mPictures, mShowsAtOnce || IsAtRest(), picture, scale);
   if (!placed) return;
   const PictureCache::Placement& place = *placed;
   const uint32_t first = mBatch.Prepare(place.texture, mHasEffects, std::abs(Cross(quad.x, quad.y)));
@@ -223,7 +224,7 @@ void Painter::Emit(const Sprite& picture, const Mesh& mesh, float scale) {
   }
   if (IsOutside(box, mBatch.Size())) return;
 
-  const PictureCache::Placement* placed = PlaceOrWait(mPictures, IsAtRest(), picture, scale);
+  const PictureCache::Placement* placed = PlaceOrWait(mPictures, mShowsAtOnce || IsAtRest(), picture, scale);
   if (!placed) return;
   const PictureCache::Placement& place = *placed;
   const uint32_t first = mBatch.Prepare(place.texture, mHasEffects, box.Width() * box.Height());

@@ -44,6 +44,9 @@ class Painter {
   void DropTint() { mTint = Color::White().WithAlpha(mTint.a); }
   /// Overrides the material's blending for the rest of this drawable.
   void SetAdditive(bool additive) { mAdditive = additive; }
+  /// For the rest of this drawable, new pictures are shown at once even while it moves, for a drawable that has
+  /// chosen for itself whether to wait for the frame's allowance.
+  void ShowAtOnce() { mShowsAtOnce = true; }
 
   /// The length that shows one pixel of a picture at its natural size: 0.01 in the world, 1 under a canvas.
   float UnitsPerPixel() const { return mState->unitsPerPixel; }
@@ -82,6 +85,7 @@ class Painter {
   Frame mFrame;
   Color mTint;
   bool mAdditive = false;
+  bool mShowsAtOnce = false;
   bool mHasEffects = false;
   Mesh mScratch;
 };

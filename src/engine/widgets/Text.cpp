@@ -117,6 +117,8 @@ void Text::Draw(Painter& painter) {
   if (!shownGlyphSize) return;
   const float glyphSize = *shownGlyphSize;
   const bool isAligned = painter.IsAtRest() && glyphSize == pixels;
+  // The text has chosen whether to wait, and shows all its letters or none.
+  painter.ShowAtOnce();
   // Only the alpha of the text's colour reaches its outline and its coloured parts.
   painter.DropTint();
   if (outline > 0) DrawLetters(painter, true, glyphSize, isAligned);
