@@ -30,11 +30,15 @@ constexpr Window::Size kContextWindow = {16, 16};
 /// Decoded pictures are large and short-lived, and worker threads decode them in arenas of their own: have such blocks
 /// go back to the system when they are freed, in the game and in every program that runs it.
 constexpr int kLargeBlock = 256 << 10;
+/// A frame allocates and frees a few megabytes. Had the heap handed that back each time, it would have to be asked for
+/// again and its pages faulted in anew every frame.
+constexpr int kKeptFreeHeap = 16 << 20;
 
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : mHeadless(options.headless) {
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap);
   TearDown();
   try {
     Start(options);
