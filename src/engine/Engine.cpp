@@ -30,9 +30,9 @@ constexpr Window::Size kContextWindow = {16, 16};
 /// Decoded pictures are large and short-lived, and worker threads decode them in arenas of their own: have such blocks
 /// go back to the system when they are freed, in the game and in every program that runs it.
 constexpr int kLargeBlock = 256 << 10;
-/// A frame allocates and frees a few megabytes. Had the heap handed that back each time, it would have to be asked for
+/// A frame allocates and frees a megabyte or two. Had the heap handed that back each time, it would have to be asked for
 /// again and its pages faulted in anew every frame.
-constexpr int kKeptFreeHeap = 16 << 20;
+constexpr int kKeptFreeHeap = 4 << 20;
 
 }  // namespace
 
