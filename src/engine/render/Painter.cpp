@@ -5,11 +5,6 @@
 
 namespace {
 
-/// What is at rest is shown as soon as it is drawn; what moves or grows may wait a frame for the allowance.
-const PictureCache::Placement* PlaceOrWait(PictureCache& pictures, bool atOnce, const Sprite& picture, float scale) {
-  return atOnce ? &pictures.Place(picture, scale) : pictures.PlaceOrWait(picture, scale);
-}
-
 constexpr float kFullOutline = 3;
 constexpr float kFullOutlineGlow = 10;
 /// Half the width of the shine, as a share of its way across the picture, and how far it leans.
@@ -199,7 +194,7 @@ void Painter::Emit(const Sprite& picture, const Frame& quad, const Rect& part, C
     scale = std::sqrt(std::max(squares.x, squares.y));
   }
 
-  const PictureCache::Placement* placed = PlaceOrWait(mPictures, mShowsAtOnce || IsAtRest(), picture, scale);
+  const PictureCache::Placement* placed = mPictures.Place(picture, scale, [this] { return MayWait(); });
   if (!placed) return;
   const PictureCache::Placement& place = *placed;
   const uint32_t first = mBatch.Prepare(place.texture, mHasEffects, std::abs(Cross(quad.x, quad.y)));
@@ -224,7 +219,7 @@ void Painter::Emit(const Sprite& picture, const Mesh& mesh, float scale) {
   }
   if (IsOutside(box, mBatch.Size())) return;
 
-  const PictureCache::Placement* placed = PlaceOrWait(mPictures, mShowsAtOnce || IsAtRest(), picture, scale);
+  const PictureCache::Placement* placed = mPictures.Place(picture, scale, [this] { return MayWait(); });
   if (!placed) return;
   const PictureCache::Placement& place = *placed;
   const uint32_t first = mBatch.Prepare(place.texture, mHasEffects, box.Width() * box.Height());

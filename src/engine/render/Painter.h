@@ -73,6 +73,8 @@ class Painter {
   /// Draws the unit square of `quad`. A `scale` of 0 is worked out from the quad.
   void Emit(const Sprite& picture, const Frame& quad, const Rect& part, Color color, float scale = 0);
   void Emit(const Sprite& picture, const Mesh& mesh, float scale);
+  /// What is at rest is shown as soon as it is drawn; what moves or grows may wait a frame for the allowance.
+  bool MayWait() const { return !mShowsAtOnce && !IsAtRest(); }
   void EmitEffects(Vec2 uv);
   Pixel Pack(Color color) const;
   float MeshScale(const Mesh& mesh, const Sprite& picture) const;

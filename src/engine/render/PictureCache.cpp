@@ -4,7 +4,6 @@
 
 #include "engine/core/FrameCost.h"
 #include "engine/core/Log.h"
-#include "engine/render/FrameAllowance.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -66,13 +65,11 @@ void PictureCache::Empty(Region& region) {
 }
 
 bool PictureCache::IsCurrent(const Placement& placement) {
-  if (placement.generation == mSeparateGeneration) return true;
-  for (Region& region : mRegions) {
-    if (placement.generation != region.generation) continue;
-    region.lastDrawn = mFrame;
-    return true;
-  }
-  return false;
+  if (placement.region < 0) return placement.generation == mSeparateGeneration;
+  Region& region = mRegions[static_cast<size_t>(placement.region)];
+  if (placement.generation != region.generation) return false;
+  region.lastDrawn = mFrame;
+  return true;
 }
 
 int PictureCache::LevelOf(const Sprite& sprite, float scale) {
@@ -82,24 +79,11 @@ int PictureCache::LevelOf(const Sprite& sprite, float scale) {
   return level;
 }
 
-const PictureCache::Placement* PictureCache::PlaceOrWait(const Sprite& sprite, float scale) {
-  const int level = LevelOf(sprite, scale);
-  if (!sprite.IsSurface() && FrameAllowance::IsSpent() && !IsCurrent(sprite.mPlacements[level]) &&
-      !PlacedNear(sprite, level)) {
-    return nullptr;
-  }
-  return &Place(sprite, scale);
-}
-
-const PictureCache::Placement& PictureCache::Place(const Sprite& sprite, float scale) {
-  const int level = LevelOf(sprite, scale);
+const PictureCache::Placement& PictureCache::PlaceAfresh(const Sprite& sprite, int level) {
   Placement& placement = sprite.mPlacements[level];
   if (sprite.IsSurface()) {
     placement = PlaceSurface(sprite);
-  } else if (!IsCurrent(placement)) {
-    if (FrameAllowance::IsSpent()) {
-      if (const Placement* standIn = PlacedNear(sprite, level)) return *standIn;
-    }
+  } else {
     const FrameAllowance::Spending spending;
     placement = Upload(sprite, level);
   }
@@ -147,7 +131,8 @@ PictureCache::Placement PictureCache::Upload(const Sprite& sprite, int level) {
 
   Texture* texture = &mShared;
   std::optional<PixelArea> area = Reserve(width, height);
-  uint32_t generation = area ? mRegions[mFilling].generation : mSeparateGeneration;
+  const int region = area ? static_cast<int>(mFilling) : -1;
+  const uint32_t generation = area ? mRegions[mFilling].generation : mSeparateGeneration;
   if (!area) {
     texture = mSeparate.emplace_back(std::make_unique<Texture>(width, height)).get();
     area.emplace();
@@ -159,7 +144,7 @@ PictureCache::Placement PictureCache::Upload(const Sprite& sprite, int level) {
   const Vec2 size = Vec2(full.Width(), full.Height()) / static_cast<float>(divisor);
   const Vec2 textureSize(texture->Width(), texture->Height());
   const Vec2 bottomLeft = Vec2(area->x + 1, area->y + 1) + Vec2(0, size.y);
-  return {generation, texture, bottomLeft / textureSize, Vec2(size.x, -size.y) / textureSize};
+  return {generation, region, texture, bottomLeft / textureSize, Vec2(size.x, -size.y) / textureSize};
 }
 
 void PictureCache::WritePending() {

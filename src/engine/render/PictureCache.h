@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/FrameAllowance.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -24,10 +25,20 @@ class PictureCache {
   void BeginFrame();
   /// Where to read a picture that is drawn at `scale` screen pixels to one of its own. Once the frame's allowance is
   /// spent, a picture that has another size on the graphics card is read from that one until a later frame.
-  const Placement& Place(const Sprite& sprite, float scale);
-  /// As `Place`, for a picture that moves or grows: when the frame's allowance is spent and no size of the picture is
-  /// on the graphics card yet, null, and the picture waits a frame unseen.
-  const Placement* PlaceOrWait(const Sprite& sprite, float scale);
+  const Placement& Place(const Sprite& sprite, float scale) { return *Place(sprite, scale, [] { return false; }); }
+  /// As above, or null for a picture that waits a frame unseen: once the frame's allowance is spent, one with no size
+  /// on the graphics card yet waits if `mayWait()`, which is asked only then.
+  template <class MayWait>
+  const Placement* Place(const Sprite& sprite, float scale, const MayWait& mayWait) {
+    const int level = LevelOf(sprite, scale);
+    const Placement& placement = sprite.mPlacements[level];
+    if (!sprite.IsSurface() && IsCurrent(placement)) return &placement;
+    if (!sprite.IsSurface() && FrameAllowance::IsSpent()) {
+      if (const Placement* standIn = PlacedNear(sprite, level)) return standIn;
+      if (mayWait()) return nullptr;
+    }
+    return &PlaceAfresh(sprite, level);
+  }
   /// The texture behind a surface.
   Texture& Surface(const SpritePtr& surface);
   /// Puts on the graphics card the pictures placed since the last call. Comes before each draw call: a picture
@@ -66,6 +77,7 @@ class PictureCache {
   };
 
   static int LevelOf(const Sprite& sprite, float scale);
+  const Placement& PlaceAfresh(const Sprite& sprite, int level);
   Placement Upload(const Sprite& sprite, int level);
   const Placement* PlacedNear(const Sprite& sprite, int level);
   /// Whether the placement still holds its picture; if so, notes that its region is drawn from.

@@ -50,6 +50,8 @@ class Sprite {
   /// Where one size of the picture lies on the graphics card: texture coordinate = origin + uv * extent.
   struct Placement {
     uint32_t generation = 0;
+    /// The part of the shared texture that holds it; none for a texture of its own.
+    int region = -1;
     const Texture* texture = nullptr;
     Vec2 origin{0, 0};
     Vec2 extent{1, 1};
