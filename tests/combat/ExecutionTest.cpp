@@ -212,6 +212,20 @@ TEST_F(CombatExecutionTest, AReleaseStartsTheCoolDownAndMayLetItsCallerGoEarly) 
   EXPECT_FALSE(release);
 }
 
+TEST_F(CombatExecutionTest, AControlActionFromAnAssetRunsAloneWithoutAFinder) {
+  // As an asset leaves them: no executor finder.
+  const Actions loaded = {std::make_shared<ActionTag>(), std::make_shared<ActionGotoTag>(),
+                          std::make_shared<ActionDelayTime>()};
+  for (const auto& action : loaded) {
+    ASSERT_EQ(action->mExcutorUnit, nullptr);
+    Perform(Hero(), {action});
+    NoteResult(Teach(Hero(), {action})->CreateExecution()->BeginExecute());
+  }
+  Pass(3);
+  EXPECT_THAT(mDiary, ElementsAre("false@2", "false@2", "false@2", "false@2", "false@2", "false@2"));
+  EXPECT_EQ(CountLooseExecutions(), 0) << "each has ended";
+}
+
 TEST_F(CombatExecutionTest, ASkillThatTheFrameworkCannotRunGivesNoExecution) {
   SkillAbilityEntity* skill = Teach(Hero(), {});
   skill->mSkillData->SkillTemplateConfig = nullptr;

@@ -21,7 +21,8 @@ void ActionBase::Describe(Schema<ActionBase>& s) {
 }
 
 ActionExecutionEntity* ActionBase::CreateExecution(ExecDataPtr execData) const {
-  UnitEntity* executor = execData->GetUnit(mExcutorUnit.get());
+  // Tag, jump and delay actions come from assets without a finder: they need no unit, so none is looked up.
+  UnitEntity* executor = mExcutorUnit ? execData->GetUnit(mExcutorUnit.get()) : nullptr;
   const ExecutionIncomingData incoming{shared_from_this(), std::move(execData)};
   ActionExecutionEntity* execution = Entity::CreateWithParent(Attribute().ExcutionType, nullptr, incoming);
   execution->mExecutor = executor;
