@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Bitmap.h"
@@ -83,6 +89,35 @@ TEST_F(DriverTest, AShotShowsTheScene) {
   const Bitmap shot = Bitmap::LoadPng(file).value();
   EXPECT_EQ(shot.Height(), 192);
   EXPECT_EQ(shot.At(2, 2), (Pixel{0xfb, 0xee, 0xd0, 0xff}));
+}
+
+TEST_F(DriverTest, AShotReplacesOnlyAPlainFileAndWritesThroughAnythingElse) {
+  const std::filesystem::path& folder = options.dataFolder;
+  const auto shoot = [this](const std::filesystem::path& file) { Run(fmt::format("shot \"{}\" 108", file.string())); };
+  const std::filesystem::path file = folder / "shot.png";
+  const std::filesystem::path link = folder / "link.png";
+  std::ofstream(file) << "an older picture";
+  std::filesystem::create_symlink(file, link);
+  shoot(link);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Bitmap::LoadPng(file).value().Height(), 192) << "the link's file has the picture";
+  shoot(file);
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  EXPECT_FALSE(std::filesystem::exists(folder / "shot.png.new"));
+
+  // A pipe that is already being read, with room for the whole picture, so that nothing waits.
+  const std::filesystem::path pipe = folder / "pipe.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_GT(fcntl(reader, F_SETPIPE_SZ, 1 << 20), 0);
+  shoot(pipe);
+  std::string received(1 << 20, '\0');
+  const ssize_t size = read(reader, received.data(), received.size());
+  close(reader);
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  received.resize(std::max<ssize_t>(size, 0));
+  EXPECT_TRUE(received.starts_with("\x89PNG")) << "the reader has the picture";
 }
 
 TEST_F(DriverTest, ATapWithinOneFrameIsSeenHeldAndThenReleased) {

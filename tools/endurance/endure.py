@@ -34,11 +34,13 @@ WARM_UP_BATTLES = 5
 TOLERATED_GROWTH_KB = 2048
 
 
-def drive(options, script, seconds, *arguments):
-    """Runs a script to its end. Returns the JSON lines that it printed, and what went wrong or None."""
-    command = [options.driver, *map(str, arguments), "-"]
+def drive(options, script, seconds, *arguments, folder=None):
+    """Runs a script to its end, in `folder` if given. Returns the JSON lines that it printed, and what went wrong or
+    None."""
+    command = [os.path.abspath(options.driver), *map(str, arguments), "-"]
     try:
-        run = subprocess.run(command, input=script, capture_output=True, text=True, errors="replace", timeout=seconds)
+        run = subprocess.run(command, input=script, capture_output=True, text=True, errors="replace", timeout=seconds,
+                             cwd=folder)
     except subprocess.TimeoutExpired:
         return [], f"still running after {seconds} s"
     return json_lines(run.stdout), f"exit {run.returncode}: {run.stderr.strip()}" if run.returncode else None
@@ -141,7 +143,8 @@ def memory(options):
     """Battles in a row, each from the courtyard and back."""
     battle = f'include "{HERE / "battle.txt"}"\ndump memory\n'
     script = "until button enterGame\nreach 2\npress enterGame\nuntil scene MainScene\n" + battle * options.battles
-    dumps, fault = drive(options, script, options.battles * SECONDS_PER_BATTLE)
+    with tempfile.TemporaryDirectory() as folder:
+        dumps, fault = drive(options, script, options.battles * SECONDS_PER_BATTLE, folder=folder)
     sizes = [dump["memory"] for dump in dumps]
     for number, size in enumerate(sizes, 1):
         print(f"battle {number:2}: {size['residentKB']} KB resident, {size['heapKB']} KB of heap in use")

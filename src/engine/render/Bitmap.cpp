@@ -117,11 +117,18 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
       SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), mWidth, mHeight, 32, pitch, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
 
-  const std::filesystem::path draft = file.string() + ".new";
-  if (!surface || IMG_SavePNG(surface.get(), draft.c_str()) != 0) {
-    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+  // A file is replaced whole, so that no reader ever sees half a picture. Anything else at that path (a device, a
+  // pipe, a link) is written through: renaming over it would put a plain file in its place.
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::symlink_status(file, error).type();
+  const bool isReplaced = type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
+  const std::filesystem::path target = isReplaced ? std::filesystem::path(file.string() + ".new") : file;
+  if (!surface || IMG_SavePNG(surface.get(), target.c_str()) != 0) {
+    const std::string cause = SDL_GetError();
+    if (isReplaced) std::filesystem::remove(target, error);
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), cause));
   }
-  std::filesystem::rename(draft, file);
+  if (isReplaced) std::filesystem::rename(target, file);
 }
 
 Bitmap Bitmap::Cropped(PixelArea area) const {
