@@ -1,8 +1,16 @@
 #pragma once
 
+#include <span>
+
 #include "data/tables/StaticTable.h"
 
 namespace NicknameUtil {
+
+/// What names are built from: surnames, male and female given names. An entry may repeat, and is then drawn the more
+/// often.
+extern const std::span<const char* const> FIRST_NiCK_NAME;
+extern const std::span<const char* const> MAN_SECOND_NiCK_NAME;
+extern const std::span<const char* const> WOMAN_SECOND_NiCK_NAME;
 
 /// A random surname and given name: male for gender 0, else female.
 std::string GetRandomNickname(int gender);

@@ -1,5 +1,6 @@
 #include "battle/flow/RunningManager.h"
 #include "data/Constant.h"
+#include "data/NicknameUtil.h"
 #include "data/rules/TaskRules.h"
 #include "data/tables/RewardTables.h"
 #include "data/tables/TaskTables.h"
@@ -9,8 +10,11 @@
 #include "screens/features/signin/SignInCycle.h"
 #include "screens/features/tasks/DailyTaskItem.h"
 #include "screens/features/tasks/DailyTaskPoint.h"
+#include "engine/render/Font.h"
+#include "engine/render/Utf8.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
 #include "tests/screens/progression/HomeScreenTest.h"
 #include "tests/support/SmallGameTest.h"
 #include "ui/AudioManager.h"
@@ -230,6 +234,30 @@ TEST_F(DailyScreens, ANameIsPlainTextAndADoubleTapSetsItOnce) {
   dialog.Call("ButtonClick", "TureBtn");
   dialog.Call("ButtonClick", "TureBtn");
   EXPECT_EQ(User().mChangeNickNameTimes, 1);
+}
+
+TEST_F(DailyScreens, ANewPlayerIsOfferedANameAndTheWidestNamesFitTheField) {
+  User().mNickName = "";
+  Open(Constant::ChangeNameDialog);
+  TextInput& field = *Node::Find("Name")->GetComponent<TextInput>();
+  EXPECT_FALSE(field.GetText().empty());
+
+  const auto widest = [](std::span<const char* const> names) {
+    const auto width = [](std::string_view name) {
+      float sum = 0;
+      while (!name.empty()) sum += Font::Default().Advance(Utf8::TakeFirst(name));
+      return sum;
+    };
+    return std::string(*std::ranges::max_element(names, {}, width));
+  };
+  const std::string surname = widest(NicknameUtil::FIRST_NiCK_NAME);
+  for (const auto given : {NicknameUtil::MAN_SECOND_NiCK_NAME, NicknameUtil::WOMAN_SECOND_NiCK_NAME}) {
+    const std::string name = surname + widest(given);
+    field.SetText(name);
+    EXPECT_EQ(field.GetText(), name) << "not cut";
+    EXPECT_FALSE(field.label->Overflows()) << name;
+    EXPECT_EQ(field.label->MissingCharacters(), "") << name;
+  }
 }
 
 TEST_F(DailyScreens, ANameThatWasChangedOnceCanOnlyBeRead) {
