@@ -9,7 +9,7 @@ namespace {
 using Cloud = std::array<Vec2, Gesture::kPointCount>;
 
 /// How much longer than wide, in spread, a shape may be: a 3:1 ellipse or rectangle is 3, a triangle with a widest
-/// angle of 135 degrees about 4.5; a line drawn out and back is far more.
+/// angle of 135 degrees 4 to 5; a line drawn out and back is far more.
 constexpr float kMostElongated = 6;
 /// The root mean distance between matched points, once stretched, that scores 0; a circle has a radius of 2 then.
 constexpr float kUnlikeDistance = 2.5f;
