@@ -69,6 +69,8 @@ class BattlePlayerObjectData : public BattleUnitObjectData {
 
   /// Takes the drawn line: a closed shape with full rage releases the ace, anything else is run.
   void StartLineAttack();
+  /// Whether a line drawn now, `mAlreadyDrawLineDis` long, releases the ace rather than a dash.
+  bool IsAceLine(const std::vector<Vec3>& line) const;
   void StartAce();
   void UseSpecialSkill();
   /// Whether the enemy is safe from the running line, at that distance along it.
@@ -160,7 +162,6 @@ class BattlePlayerObjectData : public BattleUnitObjectData {
   void UpdateFreeDrawing(float time);
   float MpPerLength(bool isAutoFight) const;
 
-  bool IsAceLine(const std::vector<Vec3>& line) const;
   void UpdateLineAttack(float step);
   void EnterLineState(BattleLineAttackState state);
   void BeginDash();

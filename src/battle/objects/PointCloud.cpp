@@ -1,6 +1,5 @@
 #include "battle/objects/PointCloud.h"
 
-#include <bitset>
 #include <numeric>
 #include <pugixml.hpp>
 #include <vector>
@@ -9,73 +8,109 @@ namespace {
 
 using Cloud = std::array<Vec2, Gesture::kPointCount>;
 
-/// Matching is greedy, so it is tried from every so many points.
-constexpr int kStartStride = 5;
-/// The mean distance between matched points, in the unit square, that scores 0.
-constexpr float kUnlikeDistance = 0.42f;
+/// How much longer than wide, in spread, a shape may be: a 3:1 ellipse or rectangle is 3, a triangle with a widest
+/// angle of 135 degrees 4 to 5; a line drawn out and back is far more.
+constexpr float kMostElongated = 6;
+/// The root mean distance between matched points, once stretched, that scores 0; a circle has a radius of 2 then.
+constexpr float kUnlikeDistance = 2.5f;
+/// A stroke that passes its start again within this share of its length at the end has gone round too far.
+constexpr float kOvershootShare = 0.25f;
 
-float LengthOf(std::span<const Vec2> stroke) {
+/// The stroke without what it runs past its start: the end is taken to be where its last part comes nearest the start.
+std::span<const Vec2> WithoutOvershoot(std::span<const Vec2> stroke) {
   float length = 0;
   for (size_t i = 1; i < stroke.size(); ++i) length += glm::distance(stroke[i - 1], stroke[i]);
-  return length;
+  size_t end = stroke.size() - 1;
+  float nearest = glm::distance(stroke.front(), stroke.back());
+  float fromEnd = 0;
+  for (size_t i = stroke.size() - 1; i > 1 && fromEnd < length * kOvershootShare; --i) {
+    fromEnd += glm::distance(stroke[i - 1], stroke[i]);
+    if (const float distance = glm::distance(stroke.front(), stroke[i - 1]); distance < nearest) {
+      nearest = distance;
+      end = i - 1;
+    }
+  }
+  return stroke.first(end + 1);
 }
 
-Cloud Resample(std::span<const Vec2> stroke, float length) {
-  const float spacing = length / (Gesture::kPointCount - 1);
-  Cloud cloud;
-  cloud.fill(stroke.back());
+/// Evenly spaced points round the stroke, its last point joined to its first. False for a stroke without length.
+bool ResampleClosed(std::span<const Vec2> stroke, Cloud& cloud) {
+  const auto corner = [&](size_t i) { return stroke[i % stroke.size()]; };
+  float length = 0;
+  for (size_t i = 1; i <= stroke.size(); ++i) length += glm::distance(corner(i - 1), corner(i));
+  if (!std::isnormal(length)) return false;
+  const float spacing = length / Gesture::kPointCount;
   int placed = 0;
   float walked = 0;
-  for (size_t i = 1; i < stroke.size(); ++i) {
-    const float segment = glm::distance(stroke[i - 1], stroke[i]);
+  for (size_t i = 1; i <= stroke.size() && placed < Gesture::kPointCount; ++i) {
+    const float segment = glm::distance(corner(i - 1), corner(i));
     for (; placed < Gesture::kPointCount && placed * spacing < walked + segment; ++placed) {
-      cloud[placed] = Lerp(stroke[i - 1], stroke[i], (placed * spacing - walked) / segment);
+      cloud[placed] = Lerp(corner(i - 1), corner(i), (placed * spacing - walked) / segment);
     }
     walked += segment;
   }
-  return cloud;
-}
-
-/// False for a cloud without extent.
-bool Normalise(Cloud& cloud) {
-  Rect bounds{cloud.front(), cloud.front()};
-  for (const Vec2& point : cloud) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
-  const float extent = std::max(bounds.Width(), bounds.Height());
-  if (extent <= 0) return false;
-  const Vec2 centre = std::accumulate(cloud.begin(), cloud.end(), Vec2()) / float{Gesture::kPointCount};
-  for (Vec2& point : cloud) point = (point - centre) / extent;
+  // Rounding may leave the last points unplaced; they lie at the very end, which is the start.
+  for (; placed < Gesture::kPointCount; ++placed) cloud[placed] = stroke.front();
   return true;
 }
 
-/// Pairs each point of `from`, beginning at `start`, with the nearest free point of `to`, and gives the mean distance.
-/// Early pairs had the most to choose from and so count the most.
-float CloudDistance(const Cloud& from, const Cloud& to, int start) {
-  std::bitset<Gesture::kPointCount> taken;
-  float sum = 0;
-  float weights = 0;
-  for (int paired = 0; paired < Gesture::kPointCount; ++paired) {
-    const Vec2 point = from[(start + paired) % Gesture::kPointCount];
-    int nearest = 0;
-    float least = std::numeric_limits<float>::max();
-    for (int i = 0; i < Gesture::kPointCount; ++i) {
-      if (taken[i]) continue;
-      if (const float distance = glm::distance(point, to[i]); distance < least) {
-        least = distance;
-        nearest = i;
-      }
-    }
-    taken.set(nearest);
-    const float weight = Gesture::kPointCount - paired;
-    sum += weight * least;
-    weights += weight;
+/// Moves the area that the outline encloses to the origin and stretches it to a spread of 1 every way. False when the
+/// outline encloses no area, crosses itself so that its parts cancel, or is too long and thin.
+bool Stretch(Cloud& cloud) {
+  // The area and its moments, from the edges of the outline.
+  double area = 0, x = 0, y = 0, xx = 0, xy = 0, yy = 0;
+  for (int i = 0; i < Gesture::kPointCount; ++i) {
+    const Vec2 a = cloud[i];
+    const Vec2 b = cloud[(i + 1) % Gesture::kPointCount];
+    const double cross = double{a.x} * b.y - double{b.x} * a.y;
+    area += cross / 2;
+    x += (a.x + b.x) * cross / 6;
+    y += (a.y + b.y) * cross / 6;
+    xx += (double{a.x} * a.x + double{a.x} * b.x + double{b.x} * b.x) * cross / 12;
+    yy += (double{a.y} * a.y + double{a.y} * b.y + double{b.y} * b.y) * cross / 12;
+    xy += (double{a.x} * b.y + 2 * double{a.x} * a.y + 2 * double{b.x} * b.y + double{b.x} * a.y) * cross / 24;
   }
-  return sum / weights;
+  if (area == 0) return false;
+  const Vec2 centre(x / area, y / area);
+  const double sxx = xx / area - double{centre.x} * centre.x;
+  const double syy = yy / area - double{centre.y} * centre.y;
+  const double sxy = xy / area - double{centre.x} * centre.y;
+  const double determinant = sxx * syy - sxy * sxy;
+  const double trace = sxx + syy;
+  if (!(determinant > 0) || trace <= 0) return false;
+  const double spread = std::sqrt(trace * trace / 4 - determinant);
+  if (trace / 2 + spread > kMostElongated * kMostElongated * (trace / 2 - spread)) return false;
+  // The inverse of the spread's square root: (S + r I) / sqrt(trace + 2 r) is the root of S when r is the root of its
+  // determinant.
+  const double root = std::sqrt(determinant);
+  const double scale = std::sqrt(trace + 2 * root);
+  const double a = (sxx + root) / scale, b = sxy / scale, c = (syy + root) / scale;
+  const double inverse = a * c - b * b;
+  for (Vec2& point : cloud) {
+    const Vec2 p = point - centre;
+    point = Vec2((c * p.x - b * p.y) / inverse, (a * p.y - b * p.x) / inverse);
+  }
+  return true;
+}
+
+/// The root mean distance between the points of `a` and those of `b` from `shift` on, going `way` round, with `b`
+/// turned the way that fits best.
+float AlignedDistance(const Cloud& a, const Cloud& b, int shift, int way) {
+  float dot = 0, cross = 0, squares = 0;
+  for (int i = 0; i < Gesture::kPointCount; ++i) {
+    const Vec2 p = a[i];
+    const Vec2 q = b[(shift + way * i + Gesture::kPointCount) % Gesture::kPointCount];
+    dot += p.x * q.x + p.y * q.y;
+    cross += p.x * q.y - p.y * q.x;
+    squares += glm::dot(p, p) + glm::dot(q, q);
+  }
+  return std::sqrt(std::max(0.f, squares - 2 * std::hypot(dot, cross)) / Gesture::kPointCount);
 }
 
 float Likeness(const Cloud& a, const Cloud& b) {
   float least = kUnlikeDistance;
-  for (int start = 0; start < Gesture::kPointCount; start += kStartStride) {
-    least = std::min({least, CloudDistance(a, b, start), CloudDistance(b, a, start)});
+  for (int shift = 0; shift < Gesture::kPointCount; ++shift) {
+    least = std::min({least, AlignedDistance(a, b, shift, 1), AlignedDistance(a, b, shift, -1)});
   }
   return 1 - least / kUnlikeDistance;
 }
@@ -83,10 +118,14 @@ float Likeness(const Cloud& a, const Cloud& b) {
 }  // namespace
 
 std::optional<Gesture> Gesture::FromStroke(std::string name, std::span<const Vec2> stroke) {
-  const float length = LengthOf(stroke);
-  if (!std::isnormal(length)) return std::nullopt;
-  Gesture gesture{std::move(name), Resample(stroke, length)};
-  if (!Normalise(gesture.points)) return std::nullopt;
+  if (stroke.size() < 2) return std::nullopt;
+  Gesture gesture{std::move(name), {}};
+  Cloud outline;
+  if (!ResampleClosed(WithoutOvershoot(stroke), outline) || !Stretch(outline)) return std::nullopt;
+  // Stretching spaces the points unevenly; they are spaced again along the stretched outline.
+  if (!ResampleClosed(outline, gesture.points)) return std::nullopt;
+  const Vec2 centre = std::accumulate(gesture.points.begin(), gesture.points.end(), Vec2()) / float{kPointCount};
+  for (Vec2& point : gesture.points) point -= centre;
   return gesture;
 }
 

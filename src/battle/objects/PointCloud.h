@@ -1,7 +1,8 @@
 #pragma once
 
-// Shape recognition that treats a stroke as a cloud of points, so that it matters neither where the stroke starts nor
-// which way round it goes.
+// Shape recognition for closed strokes. A stroke is closed, evened out and stretched so that what is left is its shape
+// alone: a circle and any ellipse look the same, as do all triangles, and a square and any rectangle or rhombus. It
+// then matters neither how big the stroke is, nor how it is turned, where it starts or which way round it goes.
 
 #include <array>
 #include <optional>
@@ -10,13 +11,14 @@
 
 #include "engine/core/Math.h"
 
-/// A stroke as evenly spaced points, scaled into a unit square and centred on the origin.
+/// A stroke as evenly spaced points round its closed outline, stretched to the same spread every way and centred on
+/// the origin.
 struct Gesture {
-  static constexpr int kPointCount = 32;
+  static constexpr int kPointCount = 64;
 
-  /// Empty for a stroke without length.
+  /// Empty for a stroke that encloses no area, or one so long and thin that it is more a line than a shape.
   static std::optional<Gesture> FromStroke(std::string name, std::span<const Vec2> stroke);
-  /// From <Gesture Name=""><Stroke><Point X="" Y=""/>...; y points down. Empty for a text that holds no stroke.
+  /// From <Gesture Name=""><Stroke><Point X="" Y=""/>...; y points down. Empty for a text that holds no shape.
   static std::optional<Gesture> FromXml(const std::string& text);
 
   std::string name;

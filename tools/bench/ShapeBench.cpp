@@ -1,0 +1,38 @@
+// Telling the shape of a drawn line, as the end of every drawing does.
+
+#include <benchmark/benchmark.h>
+
+#include "battle/objects/PointCloud.h"
+#include "engine/scene/Resources.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+/// A wobbling loop with as many points as a slow hand gives one the size of the screen.
+std::vector<Vec2> ShakyLoop(int pointCount) {
+  std::vector<Vec2> stroke;
+  for (int i = 0; i < pointCount; ++i) {
+    const float angle = 340.f * i / pointCount;
+    stroke.push_back(UnitVector(angle) * Vec2(4, 3) * (1 + 0.04f * std::sin(angle * 0.3f)));
+  }
+  return stroke;
+}
+
+void ClassifyShape(benchmark::State& state) {
+  Driver driver;
+  driver.options.scene.clear();
+  driver.Start();
+  std::vector<Gesture> templates;
+  for (const std::string& file : Resources::ListFiles("GestureSet/", ".xml")) {
+    if (auto gesture = Gesture::FromXml(Resources::ReadFile(file).value_or(""))) templates.push_back(*gesture);
+  }
+  const std::vector<Vec2> stroke = ShakyLoop(state.range(0));
+  for (auto _ : state) {
+    const std::optional<Gesture> candidate = Gesture::FromStroke("", stroke);
+    benchmark::DoNotOptimize(ClassifyGesture(*candidate, templates));
+  }
+}
+
+BENCHMARK(ClassifyShape)->Name("shape")->Arg(100)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
