@@ -82,7 +82,7 @@ TEST_F(SaveTest, AFullDiskIsReportedAndKeepsTheOldSave) {
   {
     const FullDisk fullDisk;
     User().UpdateNickName("no room");
-    Run("until text 存档失败 61");
+    Run("until text 存档失败：磁盘已满 61");
   }
   StartUp();
   EXPECT_EQ(User().mNickName, "阿橘");
