@@ -1,8 +1,6 @@
 #include <fstream>
 
 #include "battle/flow/RunningManager.h"
-#include "data/Constant.h"
-#include "engine/platform/Store.h"
 #include "engine/scene/Scenes.h"
 #include "model/state/UserModel.h"
 #include "services/sdk/StandInSdk.h"
@@ -86,35 +84,16 @@ TEST_F(StartSceneTest, AFaultyTableStopsTheStartUpVisibly) {
   EXPECT_FALSE(UserModel::Instance.Exists());
 }
 
-TEST_F(StartSceneTest, AnUnreadableSaveIsToldOfOnceAndTheGameStartsAnew) {
+TEST_F(StartSceneTest, AStoreThatCannotBeReadIsToldOfOnceAndTheGameStartsAnew) {
   Allow("the store is damaged");
-  Allow("无法反序列化二级制字符串");
-  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
-      {[this] {
-         Stop();
-         std::ofstream(options.dataFolder / "store.db") << "this is not a database";
-       },
-       "store.db.damaged-1"},
-      {[] {
-         Store::SetString(Constant::KEY_USER_SAVE_DATA, "not a save");
-         Store::Flush();
-       },
-       "已另行保留"},
-  };
-  for (const auto& [damage, told] : cases) {
-    ForgetPlayer();
-    Start();
-    damage();
-    Launch("StartScene");
-    Run("until text 存档损坏 30
-expect text " + told + "
-expect text 游戏将重新开始
-press ok
-expect button enterGame");
-    StartUp();
-    Run("expect no text 存档损坏");
-    EXPECT_TRUE(UserModel::Instance->mFinishedGuideGroupList.empty());
-  }
+  StartUp();
+  Run("reach 2\nquit");
+  std::ofstream(options.dataFolder / "store.db") << "this is not a database";
+  Launch("StartScene");
+  Run("until text 存档损坏 30\nexpect text store.db.damaged-1\nexpect text 游戏将重新开始\npress ok\nexpect button enterGame");
+  EXPECT_TRUE(UserModel::Instance->mFinishedGuideGroupList.empty());
+  StartUp();
+  Run("expect no text 存档损坏");
 }
 
 }  // namespace

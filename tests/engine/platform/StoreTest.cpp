@@ -81,9 +81,10 @@ TEST_F(StoreTest, AFailedFlushWritesNothingAndLosesNothing) {
 
 TEST_F(StoreTest, AStoreOfAnotherShapeIsRebuiltWithAllItsKeys) {
   // Each holds the keys "save" and "n".
-  const std::string rows = "INSERT INTO settings VALUES('save', 'ab'), ('n', 7);";
+  const std::string rows = "INSERT INTO settings(key, value) VALUES('save', 'ab'), ('n', 7);";
   const std::string shapes[] = {
-      "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL, extra TEXT NOT NULL DEFAULT 'x');" + rows,
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL, extra TEXT NOT NULL);"
+      "INSERT INTO settings VALUES('save', 'ab', ''), ('n', 7, '')",
       "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL CHECK(length(value) < 3));" + rows,
       "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;" + rows,
       "CREATE TABLE settings(key, value); CREATE UNIQUE INDEX one ON settings(value);" + rows,
