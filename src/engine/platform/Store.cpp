@@ -102,7 +102,7 @@ class Database {
     return schema.empty() || schema == ours;
   }
 
-  /// Nothing is written to a file before it is known to be sound and of our shape.
+  /// Makes the table in a new file. Nothing is written to another before `HasOurShape` has found it sound and ours.
   Values ReadAll() {
     Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     Values values;

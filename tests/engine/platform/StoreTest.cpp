@@ -79,6 +79,18 @@ TEST_F(StoreTest, AFailedFlushWritesNothingAndLosesNothing) {
   EXPECT_EQ(Store::GetInt("b"), 2);
 }
 
+TEST_F(StoreTest, AFileHeldByAnotherProgramIsToldApartFromAFullDisk) {
+  Allow("could not be saved");
+  sqlite3* other = nullptr;
+  sqlite3_open((options.dataFolder / "store.db").c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Store::SetInt("a", 1);
+  EXPECT_FALSE(Store::Flush());
+  EXPECT_EQ(Store::LastFault(), Store::Fault::kInUse);
+  sqlite3_close(other);
+  EXPECT_TRUE(Store::Flush());
+}
+
 TEST_F(StoreTest, AStoreOfAnotherShapeIsRebuiltWithAllItsKeys) {
   // Each holds the keys "save" and "n".
   const std::string rows = "INSERT INTO settings(key, value) VALUES('save', 'ab'), ('n', 7);";
