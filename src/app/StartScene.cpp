@@ -5,6 +5,7 @@
 #include "data/Constant.h"
 #include "data/StaticDataInterface.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Store.h"
 #include "engine/scene/Scenes.h"
 #include "model/state/UserModel.h"
 #include "model/time/ReflashDataManager.h"
@@ -13,6 +14,7 @@
 #include "services/analytics/DataAnalyticsManager.h"
 #include "services/platform/PlatformHelper.h"
 #include "services/web/NetConfigManager.h"
+#include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
 #include "ui/ResourceManager.h"
 #include "ui/overlays/TransitionScene.h"
@@ -49,6 +51,16 @@ bool LoadTables() {
   Log::Error(*fault);
   LoadingComponent::Instance->SetTip("游戏数据有误，无法启动\n" + *fault);
   return false;
+}
+
+/// Once, when the save could not be read. Without a word the tutorial starting again looks as if all were lost.
+void TellOfAnUnreadableSave() {
+  if (const auto& kept = Store::DamagedFileKept()) {
+    DialogManager::Instance->AddPopDialog(
+        fmt::format("存档损坏：存档文件无法读取，已原样保留为 {}，游戏将重新开始。", kept->filename().string()));
+  } else if (UserModel::Instance->mIsUnreadableSaveNew) {
+    DialogManager::Instance->AddPopDialog("存档损坏：存档无法读取，已另行保留，游戏将重新开始。");
+  }
 }
 
 void EnterTutorialBattle() {
@@ -114,6 +126,7 @@ Routine StartScene::StartInit() {
   UserModel::Instance->Init();
   RunningManager::Instance->Init();
   screen->LoadFinish(Guard([this] { EntryGame(); }));
+  TellOfAnUnreadableSave();
   PlatformHelper::OnAfterGameInited();
 }
 

@@ -84,4 +84,16 @@ TEST_F(StartSceneTest, AFaultyTableStopsTheStartUpVisibly) {
   EXPECT_FALSE(UserModel::Instance.Exists());
 }
 
+TEST_F(StartSceneTest, AStoreThatCannotBeReadIsToldOfOnceAndTheGameStartsAnew) {
+  Allow("the store is damaged");
+  StartUp();
+  Run("reach 2\nquit");
+  std::ofstream(options.dataFolder / "store.db") << "this is not a database";
+  Launch("StartScene");
+  Run("until text 存档损坏 30\nexpect text store.db.damaged-1\nexpect text 游戏将重新开始\npress ok\nexpect button enterGame");
+  EXPECT_TRUE(UserModel::Instance->mFinishedGuideGroupList.empty());
+  StartUp();
+  Run("expect no text 存档损坏");
+}
+
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Singleton.h"
+#include "engine/platform/DataFile.h"
 
 namespace Settings {
 namespace {
@@ -31,8 +34,18 @@ int GetInt(const std::string& key, int fallback) {
 void Set(const std::string& key, std::string value) { (*values)[key] = std::move(value); }
 
 void Load(const std::filesystem::path& file) {
+  RequireFileOrNothing(file);
   if (!std::filesystem::exists(file)) return;
-  const auto json = nlohmann::json::parse(std::ifstream(file), nullptr, false);
+  std::ifstream stream(file);
+  const auto unreadable = [&file] { return std::runtime_error(fmt::format("{}: {}", file.string(), std::strerror(errno))); };
+  if (!stream) throw unreadable();
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(stream, nullptr, false);
+  } catch (const std::ios_base::failure&) {
+    // The file buffer throws when the system fails a read.
+    throw unreadable();
+  }
   if (!json.is_object()) throw std::runtime_error(file.string() + " does not hold a JSON object");
   for (const auto& [key, value] : json.items()) {
     if (value.is_structured() || value.is_null()) {

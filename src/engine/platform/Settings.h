@@ -12,7 +12,8 @@ int GetInt(const std::string& key, int fallback = 0);
 /// For this run only.
 void Set(const std::string& key, std::string value);
 
-/// Reads a JSON object of texts, numbers and flags, if the file exists. Throws std::runtime_error for anything else.
+/// Reads a JSON object of texts, numbers and flags, if the file exists. Throws std::runtime_error naming the file for
+/// anything else, a path that is no regular file included.
 void Load(const std::filesystem::path& file);
 
 }  // namespace Settings

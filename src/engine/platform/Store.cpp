@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "engine/platform/DataFile.h"
 
 namespace fs = std::filesystem;
 
@@ -24,10 +25,47 @@ namespace {
 
 using Values = std::map<std::string, std::string>;
 
-/// The file is no database, or not ours, as opposed to one that merely cannot be reached now.
-struct DamageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+/// The one table, as the game has always made it. SQLite keeps this text, so it also tells a file of ours.
+constexpr const char* kTable = "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+constexpr const char* kTableIndex = "sqlite_autoindex_settings_1";
+
+/// What SQLite and the system said when a statement failed.
+struct StoreError : std::runtime_error {
+  StoreError(const std::string& message, int code, int systemError)
+      : std::runtime_error(message), code(code), systemError(systemError) {}
+  int code;
+  int systemError;
 };
+
+/// The file is no database, or not ours, as opposed to one that merely cannot be reached now.
+struct DamageError : StoreError {
+  using StoreError::StoreError;
+};
+
+Fault FaultOf(const StoreError& error) {
+  const int code = error.code & 0xff;
+  if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL) {
+    switch (error.systemError) {
+      case ENOSPC:
+      case EFBIG:
+      case EDQUOT: return Fault::kFull;
+      case EROFS:
+      case EACCES:
+      case EPERM: return Fault::kReadOnly;
+      default: break;
+    }
+  }
+  switch (code) {
+    case SQLITE_FULL: return Fault::kFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return Fault::kReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Fault::kInUse;
+    case SQLITE_IOERR: return Fault::kDevice;
+    default: return Fault::kDamaged;
+  }
+}
 
 /// Keeps other copies of the game out of a folder. The system releases it even after a crash.
 class FolderLock {
@@ -55,12 +93,29 @@ class Database {
     Check(result);
   }
 
+  /// Whether the file holds the game's table and nothing else. Only then does every write that SQLite refuses fail for a
+  /// cause outside the file: another column, a constraint, a trigger or an index could refuse saves at will.
+  bool HasOurShape() {
+    CheckSound();
+    const Rows schema = Run("SELECT type, name, ifnull(sql, '') FROM sqlite_master ORDER BY type DESC");
+    const Rows ours = {{"table", "settings", kTable}, {"index", kTableIndex, ""}};
+    return schema.empty() || schema == ours;
+  }
+
+  /// Makes the table in a new file. Nothing is written to another before `HasOurShape` has found it sound and ours.
   Values ReadAll() {
-    // Nothing is written to a file before it is known to be sound.
-    if (const Rows verdict = Run("PRAGMA quick_check(1)"); verdict.at(0).at(0) != "ok") throw DamageError(verdict[0][0]);
     Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     Values values;
     for (auto& row : Run("SELECT key, value FROM settings")) values[row[0]] = std::move(row[1]);
+    return values;
+  }
+
+  /// The keys and values of a table of another shape, each read as a text. A key that is null cannot be told.
+  Values Salvage() {
+    Values values;
+    for (auto& row : Run("SELECT CAST(key AS TEXT), CAST(value AS TEXT) FROM settings WHERE key IS NOT NULL")) {
+      values[row[0]] = std::move(row[1]);
+    }
     return values;
   }
 
@@ -81,6 +136,11 @@ class Database {
 
  private:
   using Rows = std::vector<std::vector<std::string>>;
+
+  void CheckSound() {
+    const Rows verdict = Run("PRAGMA quick_check(1)");
+    if (verdict.at(0).at(0) != "ok") throw DamageError(verdict[0][0], SQLITE_CORRUPT, 0);
+  }
 
   Rows Run(const char* sql, std::initializer_list<std::string_view> arguments = {}) {
     sqlite3_stmt* statement = nullptr;
@@ -103,10 +163,15 @@ class Database {
 
   int Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    std::string message = fmt::format("{}: {}", mFile.string(), sqlite3_errmsg(mConnection.get()));
+    sqlite3* connection = mConnection.get();
+    const int systemError = sqlite3_system_errno(connection);
+    std::string message = fmt::format("{}: {}", mFile.string(), sqlite3_errmsg(connection));
     if (result == SQLITE_CANTOPEN) message += WhyNotWritable();
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamageError(message);
-    throw std::runtime_error(message);
+    const int code = sqlite3_extended_errcode(connection);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+      throw DamageError(message, code, systemError);
+    }
+    throw StoreError(message, code, systemError);
   }
 
   /// SQLite says only that the file could not be opened, and its own retry hides the reason: asks the system again.
@@ -126,6 +191,8 @@ struct State {
   std::optional<Database> database;
   Values values;
   std::set<std::string> changedKeys;
+  std::optional<fs::path> damagedFileKept;
+  Fault lastFault = Fault::kDamaged;
 };
 
 Singleton<State> state;
@@ -135,6 +202,28 @@ fs::path SetAside(const fs::path& file) {
     const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
     if (fs::exists(aside)) continue;
     fs::rename(file, aside);
+    return aside;
+  }
+}
+
+/// Carries the keys and values of a store of another shape into a file of ours, which then takes its place. The old file
+/// is kept beside it, and stays in place until the new one is whole.
+fs::path Rebuild(const fs::path& file, const Values& values) {
+  const fs::path rebuilt = file.string() + ".rebuilt";
+  fs::remove(rebuilt);
+  fs::remove(rebuilt.string() + "-journal");
+  {
+    Database database(rebuilt);
+    database.ReadAll();
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    database.Commit(keys, values);
+  }
+  for (int number = 1;; ++number) {
+    const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+    if (fs::exists(aside)) continue;
+    fs::copy_file(file, aside);
+    fs::rename(rebuilt, file);
     return aside;
   }
 }
@@ -151,20 +240,35 @@ Number GetNumber(const std::string& key, Number fallback) {
 
 void Open(const fs::path& folder) {
   state.Reset();
+  if (folder.empty()) throw std::runtime_error("cannot use the data folder \"\": the path is empty");
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) throw std::runtime_error(fmt::format("cannot use {}: {}", folder.string(), error.message()));
   state->lock.emplace(folder);
 
   const fs::path file = folder / "store.db";
+  RequireFileOrNothing(file);
   try {
+    std::optional<Values> salvaged;
+    {
+      Database database(file);
+      if (!database.HasOurShape()) salvaged = database.Salvage();
+    }
+    if (salvaged) {
+      const fs::path aside = Rebuild(file, *salvaged);
+      Log::Warning("the store was of another shape; its {} keys were carried into a new one, and it was kept as {}",
+                   salvaged->size(), aside.string());
+    }
     state->values = state->database.emplace(file).ReadAll();
   } catch (const DamageError& damage) {
     state->database.reset();
-    Log::Error("the store is damaged ({}); it was kept as {}", damage.what(), SetAside(file).string());
+    state->damagedFileKept = SetAside(file);
+    Log::Error("the store is damaged ({}); it was kept as {}", damage.what(), state->damagedFileKept->string());
     state->values = state->database.emplace(file).ReadAll();
   }
 }
+
+const std::optional<fs::path>& DamagedFileKept() { return state->damagedFileKept; }
 
 bool HasKey(const std::string& key) { return state->values.contains(key); }
 
@@ -194,10 +298,21 @@ void DeleteAll() {
 
 bool Flush() {
   if (!state->database || state->changedKeys.empty()) return true;
-  return Log::Catch("the store could not be saved: ", [] {
+  try {
     state->database->Commit(state->changedKeys, state->values);
     state->changedKeys.clear();
-  });
+    return true;
+  } catch (const StoreError& error) {
+    Log::Error("the store could not be saved: {}", error.what());
+    state->lastFault = FaultOf(error);
+    return false;
+  } catch (const std::exception& error) {
+    Log::Error("the store could not be saved: {}", error.what());
+    state->lastFault = Fault::kDamaged;
+    return false;
+  }
 }
+
+Fault LastFault() { return state->lastFault; }
 
 }  // namespace Store

@@ -8,7 +8,17 @@
 namespace {
 
 constexpr float kAutosaveInterval = 60;
-constexpr const char* kSaveFailed = "存档失败：磁盘已满或存档目录不可写";
+
+std::string SaveFailed(Store::Fault fault) {
+  switch (fault) {
+    case Store::Fault::kFull: return "存档失败：磁盘已满";
+    case Store::Fault::kReadOnly: return "存档失败：存档目录不可写";
+    case Store::Fault::kInUse: return "存档失败：存档正被其他程序占用";
+    case Store::Fault::kDevice: return "存档失败：磁盘读写出错";
+    case Store::Fault::kDamaged: break;
+  }
+  return "存档失败：存档文件有误";
+}
 
 }  // namespace
 
@@ -22,7 +32,7 @@ void SaveDataComponent::OnStart() {
 void SaveDataComponent::SaveGameData() {
   MessageManager::Instance->EmitMessage(Constant::MSG_SAVE_DATA);
   // A toast, because the one pop-up may be waiting for another answer.
-  if (!Store::Flush()) DialogManager::Instance->AddTipDialog(kSaveFailed);
+  if (!Store::Flush()) DialogManager::Instance->AddTipDialog(SaveFailed(Store::LastFault()));
 }
 
 void SaveDataComponent::MessageCallbackHandler(const std::string&, const std::any&) { SaveGameData(); }

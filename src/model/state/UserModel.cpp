@@ -14,15 +14,16 @@
 
 namespace {
 
-/// Copies a stored text that cannot be read to a key of its own, out of reach of the new player's saves.
-void KeepUnreadableSave(const std::string& text) {
+/// Copies a stored text that cannot be read to a key of its own, out of reach of the new player's saves. Tells whether
+/// it was not kept before.
+bool KeepUnreadableSave(const std::string& text) {
   for (int number = 1;; ++number) {
     const std::string key = fmt::format("{}_BACKUP_{}", Constant::KEY_USER_SAVE_DATA, number);
-    if (SettingsStoreEx::GetString(key) == text) return;
+    if (SettingsStoreEx::GetString(key) == text) return false;
     if (SettingsStoreEx::HasKey(key)) continue;
     SettingsStoreEx::SetString(key, text);
     SettingsStoreEx::Save();
-    return;
+    return true;
   }
 }
 
@@ -66,7 +67,7 @@ void UserModel::Load() {
     return;
   }
   const std::string unreadable = SettingsStoreEx::GetString(Constant::KEY_USER_SAVE_DATA);
-  if (!unreadable.empty()) KeepUnreadableSave(unreadable);
+  mIsUnreadableSaveNew = !unreadable.empty() && KeepUnreadableSave(unreadable);
   LoadInitData();
 }
 

@@ -19,6 +19,8 @@ class UserModel : public DataModel, public IMessageHandler {
 
   /// Set by every change and cleared by a save.
   bool mDataIsChanged = false;
+  /// Whether this start found a stored state that could not be read, and kept it for the first time. Not stored.
+  bool mIsUnreadableSaveNew = false;
 
   static void Describe(Schema<UserModel>& s);
 

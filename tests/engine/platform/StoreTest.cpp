@@ -1,6 +1,7 @@
 #include "engine/platform/Store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -23,11 +24,20 @@ class StoreTest : public GameTest {
     return {std::istreambuf_iterator<char>(stream), {}};
   }
 
-  void RunSql(const char* sql) {
+  void RunSql(const std::string& sql) { Sql(sql); }
+
+  /// The first column of the last row.
+  std::string Sql(const std::string& sql) {
     sqlite3* database = nullptr;
     sqlite3_open((options.dataFolder / "store.db").c_str(), &database);
-    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    std::string result;
+    const auto keep = [](void* into, int, char** values, char**) {
+      *static_cast<std::string*>(into) = values[0] ? values[0] : "";
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), keep, &result, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
     sqlite3_close(database);
+    return result;
   }
 };
 
@@ -58,15 +68,62 @@ TEST_F(StoreTest, AFailedFlushWritesNothingAndLosesNothing) {
   Store::SetInt("a", 1);
   Store::SetInt("b", 2);
   EXPECT_FALSE(Store::Flush());
-  Start();
-  EXPECT_FALSE(Store::HasKey("a"));
+  EXPECT_EQ(Store::LastFault(), Store::Fault::kDamaged);
+  EXPECT_EQ(Sql("SELECT count(*) FROM settings"), "0");
 
-  Store::SetInt("b", 2);
   EXPECT_FALSE(Store::Flush());
   RunSql("DROP TRIGGER refuse");
   EXPECT_TRUE(Store::Flush());
   Start();
+  EXPECT_EQ(Store::GetInt("a"), 1);
   EXPECT_EQ(Store::GetInt("b"), 2);
+}
+
+TEST_F(StoreTest, AFileHeldByAnotherProgramIsToldApartFromAFullDisk) {
+  Allow("could not be saved");
+  sqlite3* other = nullptr;
+  sqlite3_open((options.dataFolder / "store.db").c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Store::SetInt("a", 1);
+  EXPECT_FALSE(Store::Flush());
+  EXPECT_EQ(Store::LastFault(), Store::Fault::kInUse);
+  sqlite3_close(other);
+  EXPECT_TRUE(Store::Flush());
+}
+
+TEST_F(StoreTest, AStoreOfAnotherShapeIsRebuiltWithAllItsKeys) {
+  // Each holds the keys "save" and "n".
+  const std::string rows = "INSERT INTO settings(key, value) VALUES('save', 'ab'), ('n', 7);";
+  const std::string shapes[] = {
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL, extra TEXT NOT NULL);"
+      "INSERT INTO settings VALUES('save', 'ab', ''), ('n', 7, '')",
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL CHECK(length(value) < 3));" + rows,
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;" + rows,
+      "CREATE TABLE settings(key, value); CREATE UNIQUE INDEX one ON settings(value);" + rows,
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);" + rows +
+          "CREATE TRIGGER t BEFORE INSERT ON settings BEGIN SELECT RAISE(FAIL, 'no'); END",
+      "CREATE TABLE kept(key TEXT, value TEXT); INSERT INTO kept VALUES('save', 'ab'), ('n', 7);"
+      "CREATE VIEW settings AS SELECT * FROM kept",
+  };
+  for (const std::string& shape : shapes) {
+    SCOPED_TRACE(shape);
+    ForgetPlayer();
+    std::filesystem::create_directories(options.dataFolder);
+    RunSql(shape);
+    const std::string before = Read("store.db");
+    Start();
+    EXPECT_EQ(Store::GetString("save"), "ab");
+    EXPECT_EQ(Store::GetInt("n"), 7);
+    EXPECT_FALSE(Store::DamagedFileKept());
+    Store::SetString("save", "a longer value");
+    Store::SetString("new", "");
+    EXPECT_TRUE(Store::Flush());
+    Start();
+    EXPECT_EQ(Store::GetString("save"), "a longer value");
+    EXPECT_TRUE(Store::HasKey("new") && Store::HasKey("n"));
+    EXPECT_TRUE(Read("store.db.damaged-1") == before);
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "store.db.damaged-2"));
+  }
 }
 
 TEST_F(StoreTest, DamagedFilesAreSetAsideUntouched) {
@@ -79,6 +136,7 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideUntouched) {
     Write("store.db", damaged);
     Start();
     EXPECT_FALSE(Store::HasKey("save"));
+    EXPECT_TRUE(Store::DamagedFileKept());
     Store::SetInt("fresh", 1);
     EXPECT_TRUE(Store::Flush());
   }
@@ -101,12 +159,24 @@ TEST_F(StoreTest, QuittingStoresWhatItsListenersWrite) {
   EXPECT_EQ(Store::GetInt("quits"), 1);
 }
 
-TEST_F(StoreTest, AStoreThatCannotBeOpenedIsRefusedWithTheReason) {
-  Stop();
-  std::filesystem::remove(options.dataFolder / "store.db");
-  std::filesystem::create_directory(options.dataFolder / "store.db");
-  EXPECT_THAT([&] { Start(); },
-              ThrowsMessage<std::runtime_error>(HasSubstr("store.db: unable to open database file (Is a directory)")));
+TEST_F(StoreTest, WhatIsNoFileIsRefusedAtOnceWithItsPath) {
+  const std::pair<std::function<void(const std::filesystem::path&)>, std::string> kinds[] = {
+      {[](const auto& path) { std::filesystem::create_directory(path); }, "is a folder, not a file"},
+      {[](const auto& path) { mkfifo(path.c_str(), 0600); }, "is a named pipe, not a file"},
+      {[](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }, "is a device, not a file"},
+  };
+  for (const char* name : {"store.db", "settings.json"}) {
+    for (const auto& [make, said] : kinds) {
+      SCOPED_TRACE(name + (" " + said));
+      ForgetPlayer();
+      std::filesystem::create_directories(options.dataFolder);
+      make(options.dataFolder / name);
+      const std::string path = (options.dataFolder / name).string();
+      EXPECT_THAT([&] { Start(); }, ThrowsMessage<std::runtime_error>(path + ": " + said));
+    }
+  }
+  options.dataFolder = "";
+  EXPECT_THAT([&] { Start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("\"\": the path is empty")));
 }
 
 TEST_F(StoreTest, OptionsOverrideTheSettingsFileAndABadFileIsRefused) {

@@ -82,7 +82,7 @@ TEST_F(SaveTest, AFullDiskIsReportedAndKeepsTheOldSave) {
   {
     const FullDisk fullDisk;
     User().UpdateNickName("no room");
-    Run("until text 存档失败 61");
+    Run("until text 存档失败：磁盘已满 61");
   }
   StartUp();
   EXPECT_EQ(User().mNickName, "阿橘");
@@ -103,9 +103,12 @@ TEST_F(SaveTest, AFailedEncodingKeepsTheOldSaveAndTheChangedFlag) {
 
 TEST_F(SaveTest, EachUnreadableSaveIsBackedUpOnce) {
   Allow("无法反序列化二级制字符串：");
-  for (const char* damaged : {"AAAA", "AAAA", "BBBB"}) {
+  // The player is told of each once.
+  for (const auto& [damaged, isNew] : {std::pair("AAAA", true), {"AAAA", false}, {"BBBB", true}}) {
     Store::SetString(KEY_USER_SAVE_DATA, damaged);
-    ComeBackAfter(0);
+    Quit();
+    Launch("StartScene");
+    Run(isNew ? "until text 存档损坏\npress ok" : "until button enterGame\nexpect no text 存档损坏");
     ASSERT_TRUE(User().OnWarRoleInfo());
   }
   FinishFirstGuide();
