@@ -61,7 +61,8 @@ bool IsPassLevelReached(int level) {
 }  // namespace
 
 void AddPhysical(const Callback& callBack) {
-  const int64_t missing = SaturatingSub(StaticConfig::GetLongDataById("StartPhysical"), User().PropCount(Constant::Physical_ID));
+  const int64_t missing =
+      SaturatingSub(StaticConfig::GetLongDataById("StartPhysical"), User().PropCount(Constant::Physical_ID));
   if (missing <= 0) return Refuse(callBack, "体力已满");
   const int64_t dailyLimit = StaticConfig::GetLongDataById("AdsAddPhysicalCountLimit");
   if (User().mAddPhysicalTimes >= dailyLimit) return Refuse(callBack, "体力恢复已达次数上限");

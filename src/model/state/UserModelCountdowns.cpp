@@ -100,7 +100,8 @@ void AccrueDrawings(UserModel& user, const IdleIncome& income) {
 
 void UserModel::UpdateOffLineData() {
   if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return;
-  const int64_t seconds = SaturatingSub(WorldTimeManager::Instance->TimestampNow(), mLastReflashTime) / kMillisecondsPerSecond;
+  const int64_t seconds =
+      SaturatingSub(WorldTimeManager::Instance->TimestampNow(), mLastReflashTime) / kMillisecondsPerSecond;
   if (seconds < 1) return;
   OffLineAdsBoxDownTime(seconds);
   OffLinePhysical(seconds);

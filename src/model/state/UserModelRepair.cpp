@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/Constant.h"
-#include "data/StaticConfig.h"
 #include "data/Progress.h"
+#include "data/StaticConfig.h"
 #include "data/rules/WeekRules.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/FeatureTables.h"
@@ -51,7 +51,8 @@ void RemoveUnknownGoods(UserModel& user) {
   for (const std::string& id : user.mProps.Keys()) {
     if (IsDropped<StaticProp>(id, "道具", id)) user.mProps.erase(id);
   }
-  std::erase_if(user.mTreasureIds, [](const std::string& id) { return IsDropped<StaticChapterTreasure>(id, "宝物", id); });
+  std::erase_if(user.mTreasureIds,
+                [](const std::string& id) { return IsDropped<StaticChapterTreasure>(id, "宝物", id); });
 }
 
 // A save may hold any number, so every number that the game counts with is brought into a range where its sums
@@ -114,7 +115,8 @@ void BoundProgress(UserModel& user) {
     Bound(user.mChapterId, 0, last + 1);
   }
   Bound(user.mChapterMonsterWaveIndex, 0, kWavesPerChapterCode - 1);
-  Bound(user.mFightChapterID, 0, std::max(StaticChapter::GetLastChapterClimbID(), StaticChapter::GetLastChapterID() + 1));
+  Bound(user.mFightChapterID, 0,
+        std::max(StaticChapter::GetLastChapterClimbID(), StaticChapter::GetLastChapterID() + 1));
   Bound(user.mFightChapterMonsterWaveIndex, 0, kWavesPerChapterCode - 1);
   BoundCount(user.mClimbTowerWaveIndex);
   BoundCount(user.mClimbTowerRewardID);
@@ -142,7 +144,8 @@ void BoundBelongings(UserModel& user) {
   BoundCounts(user.mProps);
   BoundCounts(user.mOnHookCumulativeRewards);
   const int highestRoleLevel = StaticRoleLevel::GetRoleMaxLevel();
-  for (const auto& [uid, role] : user.mRoleInfos) Bound(role->level, 1, highestRoleLevel > 0 ? highestRoleLevel : kMostTimes);
+  const int topRoleLevel = highestRoleLevel > 0 ? highestRoleLevel : kMostTimes;
+  for (const auto& [uid, role] : user.mRoleInfos) Bound(role->level, 1, topRoleLevel);
   for (const auto& [uid, piece] : user.mEquipmentInfos) {
     BoundCount(piece->quality);
     BoundCount(piece->level);
@@ -154,6 +157,38 @@ void BoundBelongings(UserModel& user) {
     BoundCount(offer->buyTimes);
     BoundCount(offer->count);
     BoundCount(offer->costPropsCount);
+  }
+}
+
+void BoundGoods(const GoodsList& goods) {
+  for (const GoodsInfoPtr& item : goods) {
+    BoundCount(item->count);
+    BoundCount(item->quality);
+    BoundCount(item->level);
+  }
+}
+
+/// Time that cannot be negative; not-a-number is none.
+void BoundDuration(float& seconds) {
+  if (!(seconds >= 0)) seconds = 0;
+}
+
+/// The fight left open, and what is waiting to be collected from it and from the chapters.
+void BoundFight(UserModel& user) {
+  BoundGoods(user.mAdsGoodsInfos);
+  BoundGoods(user.mFightChapterDropInfos);
+  for (const auto& [id, box] : user.mChapterRewardBoxs) BoundGoods(box->goodsInfo);
+  BattleData& battle = user.mBattleData;
+  BoundCount(battle.mAlreadyRebirthNum);
+  BoundCount(battle.mFreeRefreshTalentNum);
+  Bound(battle.waveIndex, 0, kWavesPerChapterCode - 1);
+  BoundDuration(battle.mTotalTime);
+  if (const auto& hero = battle.mBattlePlayerSaveData) {
+    BoundCount(hero->mTreasureMoney);
+    for (const auto& talent : hero->mBattleTalentDataList) BoundCount(talent->mCurTalentLevel);
+    for (const auto& list : {&hero->mBattleTreasureDataList, &hero->mShopTreasureDataList}) {
+      for (const auto& treasure : *list) BoundCount(treasure->mCurTreasureLevel);
+    }
   }
 }
 
@@ -188,8 +223,8 @@ void BoundCountdowns(UserModel& user) {
   BoundCountdown(user.mPhysicalPowerDownTime, "RecoverPhysicalPowerInterval");
   BoundCountdown(user.mShopItemDownTime, "ShopItemRefreshDownTime");
   BoundCountdown(user.mFishingDownTime, "FishCoolTime");
-  BoundCountdown(user.mAdsBoxDownTime, std::max(StaticConfig::GetLongDataById("AdsStayTime"),
-                                                StaticConfig::GetLongDataById("AdsDownTime")));
+  BoundCountdown(user.mAdsBoxDownTime,
+                 std::max(StaticConfig::GetLongDataById("AdsStayTime"), StaticConfig::GetLongDataById("AdsDownTime")));
   for (const auto& [type, box] : user.mShopBoxs) BoundCountdown(box->coolTime, "ShopBoxCoolTime");
   BoundCountdown(user.mShopOnHookBoxCoolTime, kLongestCountdown);
   BoundCountdown(user.mTreasureUpgradeDownTime, kLongestCountdown);
@@ -199,9 +234,9 @@ void BoundCountdowns(UserModel& user) {
   const auto longestIdle = ToInt64(StaticConfig::GetFloatDataById("MaxOnHookTime") * 3600.0);
   BoundCountdown(user.mOnHookCumulativeGoldTime, longestIdle);
   BoundCountdown(user.mOnHookCumulativeDrawTime, longestIdle);
-  const float longestAutoFight =
-      std::max(StaticConfig::GetFloatDataById("FightAutoMaxTime"), StaticConfig::GetFloatDataById("FightAutoInitialTime"));
-  if (!(user.mFightAutoTime >= 0)) user.mFightAutoTime = 0;
+  const float longestAutoFight = std::max(StaticConfig::GetFloatDataById("FightAutoMaxTime"),
+                                          StaticConfig::GetFloatDataById("FightAutoInitialTime"));
+  BoundDuration(user.mFightAutoTime);
   if (longestAutoFight > 0) user.mFightAutoTime = std::min(user.mFightAutoTime, longestAutoFight);
 }
 
@@ -220,6 +255,7 @@ void BoundNumbers(UserModel& user) {
   BoundBelongings(user);
   BoundCounters(user);
   BoundCountdowns(user);
+  BoundFight(user);
   BoundMoments(user);
 }
 

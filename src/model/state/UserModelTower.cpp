@@ -149,7 +149,8 @@ void UserModel::RefreshRankPersonInfoOnce(int64_t timestamp) {
       const float growth = StaticRankPowerGrowUp::GetRankPowerGrow(rival.fightPower);
       rival.fightPower = ToInt64(static_cast<float>(rival.fightPower) * growth);
     }
-    if (Happens(activity->ScoreMagnification * (isWeekend ? performer.ScoreRenovateWeekend : performer.ScoreRenovate))) {
+    if (Happens(activity->ScoreMagnification *
+                (isWeekend ? performer.ScoreRenovateWeekend : performer.ScoreRenovate))) {
       rival.levelID = GameFunction::GetClimbTowerRankLevel(rival.fightPower);
       ++rival.refreshTimes;
     }

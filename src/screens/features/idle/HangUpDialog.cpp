@@ -28,7 +28,8 @@ constexpr int kAdvertMultiple = 2;
 
 int64_t SecondsSinceCollection() {
   constexpr int64_t kMillisecondsPerSecond = 1000;
-  const int64_t elapsed = SaturatingSub(WorldTimeManager::Instance->TimestampNow(), UserModel::Instance->mLastOnHookTime);
+  const int64_t elapsed =
+      SaturatingSub(WorldTimeManager::Instance->TimestampNow(), UserModel::Instance->mLastOnHookTime);
   return elapsed / kMillisecondsPerSecond;
 }
 
