@@ -242,12 +242,18 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
   Run("reach 3");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    c.store(User());
     User().mDataIsChanged = true;
-    ComeBackAfter(5);
+    Quit();
+    auto stored = SettingsStoreEx::GetObject<UserModel>(KEY_USER_SAVE_DATA);
+    ASSERT_TRUE(stored);
+    c.store(*stored);
+    ASSERT_TRUE(SettingsStoreEx::SetObject(KEY_USER_SAVE_DATA, *stored));
+    SettingsStoreEx::Save();
+    Away(5);
+    StartUp();
     EXPECT_TRUE(c.isSane(User()));
     // The home screen shows the numbers, and fails on a text that runs out of its box.
-    Run("press enterGame\nuntil scene MainScene\nwait 2\nexpect no text -");
+    EXPECT_NO_THROW(Run("press enterGame\nuntil scene MainScene\nwait 2\nexpect no text -"));
     EXPECT_TRUE(c.isSane(User()));
   }
 }
