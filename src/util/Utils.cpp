@@ -1,10 +1,10 @@
 #include "util/Utils.h"
 
 #include <algorithm>
-#include <random>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "engine/core/Parse.h"
 #include "util/MD5Helper.h"
@@ -113,6 +113,17 @@ float GetRandomFloatByString(std::string_view text, char separator) {
 
 int64_t GetRandomLongByString(std::string_view text, char separator) {
   return LongParseByString(RandomPiece(text, separator));
+}
+
+std::string CutText(std::string text, size_t characters) {
+  size_t end = 0;
+  for (size_t taken = 0; end < text.size() && taken < characters; ++taken) {
+    // A character is a leading byte and the continuation bytes after it.
+    do ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+  }
+  text.resize(end);
+  return text;
 }
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {

@@ -68,6 +68,9 @@ int GetRandomIntByString(std::string_view text, char separator = ';');
 float GetRandomFloatByString(std::string_view text, char separator = ';');
 int64_t GetRandomLongByString(std::string_view text, char separator = ';');
 
+/// The first `characters` characters of a UTF-8 text.
+std::string CutText(std::string text, size_t characters);
+
 /// The text with every `from` replaced.
 std::string Replace(std::string text, std::string_view from, std::string_view to);
 

@@ -3,6 +3,7 @@
 #include "data/Config.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Resources.h"
 #include "model/time/ReflashDataManager.h"
 #include "services/platform/BriskoHelper.h"
 #include "services/web/NetAPI.h"
@@ -229,6 +230,19 @@ TEST_F(WebServices, SettingsAreAskedForUntilTheyComeButThriceAtMost) {
 
   LoadSettings(R"({"questionnaireUrl":"file:///etc/passwd"})");
   EXPECT_FALSE(Remote().IsShowQuestionnaire());
+}
+
+TEST_F(WebServices, AHugeGroupNumberIsCutAndFitsItsPanel) {
+  Settings::Set("group_key", "k");
+  LoadSettings(R"({"androidQQNum":")" + std::string(100'000, '9') + R"(","questionnaireUrl":"https://a.test/)" +
+               std::string(100'000, 'q') + "\"}");
+  EXPECT_LE(Remote().GetQQNum().size(), 20u);
+  EXPECT_EQ(Remote().GetQuestionnaireUrl(), "");
+  Instantiate(Resources::LoadTemplate("Services/GroupPage"));
+  Step();
+  // A text that runs out of its box is an error here.
+  Run("shot " + (options.dataFolder / "group.png").string() + " 540\npress Group");
+  EXPECT_EQ(Application::Clipboard(), Remote().GetQQNum());
 }
 
 TEST_F(WebServices, TheLuckyDrawRunsStrictlyBetweenItsDatesInTheGamesZone) {

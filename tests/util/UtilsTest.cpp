@@ -11,6 +11,7 @@
 #include "util/MathHelper.h"
 #include "util/MultiMap.h"
 #include "util/Reflection.h"
+#include "util/Saturating.h"
 #include "util/TimeHelper.h"
 
 using testing::ElementsAre;
@@ -22,8 +23,9 @@ using UtilsTest = GameTest;
 
 TEST_F(UtilsTest, WhatIsNoNumberReadsAsZero) {
   const std::pair<const char*, int> cases[] = {
-      {"", 0},   {"abc", 0}, {"1e3", 0}, {" 5", 0},   {"-", 0},     {".", 0},  {"1.2.3", 0},           {"3000000000", 0},
-      {"+7", 7}, {"007", 7}, {"5.", 5},  {"2.99", 2}, {"-3.7", -3}, {".5", 0}, {"16777217", 16777216},
+      {"", 0},   {"abc", 0},   {"1e3", 0},        {" 5", 0}, {"-", 0},
+      {".", 0},  {"1.2.3", 0}, {"3000000000", 0}, {"+7", 7}, {"007", 7},
+      {"5.", 5}, {"2.99", 2},  {"-3.7", -3},      {".5", 0}, {"16777217", 16777216},
   };
   for (const auto& [text, number] : cases) EXPECT_EQ(Utils::IntParseByString(text), number) << text;
   EXPECT_EQ(Utils::FloatParseByString("-.5"), -0.5f);
@@ -37,6 +39,21 @@ TEST_F(UtilsTest, SplittingAppendsAndKeepsEmptyPieces) {
   Utils::ParseStrings("", list, ';');
   Utils::ParseStrings("1;x;;3;", list, ';');
   EXPECT_THAT(list, ElementsAre(9, 1, 0, 0, 3, 0));
+}
+
+TEST_F(UtilsTest, CuttingKeepsWholeCharactersAndSumsStopAtTheLimits) {
+  EXPECT_EQ(Utils::CutText("猫侠ab", 3), "猫侠a");
+  EXPECT_EQ(Utils::CutText("猫侠", 1), "猫");
+  EXPECT_EQ(Utils::CutText("ab", 5), "ab");
+  EXPECT_EQ(Utils::CutText("ab", 0), "");
+
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(SaturatingSub(int64_t{30}, kMin), kMax);
+  EXPECT_EQ(SaturatingSub(kMin, int64_t{1}), kMin);
+  EXPECT_EQ(SaturatingAdd(kMax, int64_t{1}), kMax);
+  EXPECT_EQ(SaturatingAdd(kMin, int64_t{-1}), kMin);
+  EXPECT_EQ(SaturatingAdd(std::numeric_limits<int>::max(), -1), std::numeric_limits<int>::max() - 1);
 }
 
 TEST_F(UtilsTest, CountdownTexts) {

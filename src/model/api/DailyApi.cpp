@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "model/api/ApiSupport.h"
 #include "model/api/ResourceApi.h"
+#include "util/Saturating.h"
 #include "util/Utils.h"
 
 namespace ApiHelper {
@@ -60,7 +61,8 @@ bool IsPassLevelReached(int level) {
 }  // namespace
 
 void AddPhysical(const Callback& callBack) {
-  const int64_t missing = StaticConfig::GetLongDataById("StartPhysical") - User().PropCount(Constant::Physical_ID);
+  const int64_t missing =
+      SaturatingSub(StaticConfig::GetLongDataById("StartPhysical"), User().PropCount(Constant::Physical_ID));
   if (missing <= 0) return Refuse(callBack, "体力已满");
   const int64_t dailyLimit = StaticConfig::GetLongDataById("AdsAddPhysicalCountLimit");
   if (User().mAddPhysicalTimes >= dailyLimit) return Refuse(callBack, "体力恢复已达次数上限");

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "model/state/ListHelpers.h"
 #include "model/state/UserModel.h"
+#include "util/Saturating.h"
 #include "util/Utils.h"
 
 namespace {
@@ -45,7 +46,7 @@ EquipmentSlotInfo& SlotOf(UserModel& user, EquipmentType type) {
 
 void UserModel::UpdateProps(const std::string& propsID, int64_t count) {
   if (count == 0) return;
-  mProps[propsID] += count;
+  mProps[propsID] = SaturatingAdd(mProps.Get(propsID), count);
   mDataIsChanged = true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "model/state/ListHelpers.h"
 #include "model/state/UserModel.h"
+#include "util/Saturating.h"
 #include "util/Utils.h"
 
 namespace {
@@ -113,7 +114,7 @@ void UserModel::AddChapterDrop(const GoodsInfoPtr& goodsInfo) {
   if (pile == mFightChapterDropInfos.end()) {
     mFightChapterDropInfos.push_back(goodsInfo);
   } else {
-    (*pile)->count += goodsInfo->count;
+    (*pile)->count = SaturatingAdd((*pile)->count, goodsInfo->count);
   }
   mDataIsChanged = true;
 }

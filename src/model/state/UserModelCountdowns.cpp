@@ -6,6 +6,7 @@
 #include "data/tables/ChapterTables.h"
 #include "model/state/UserModel.h"
 #include "model/time/WorldTimeManager.h"
+#include "util/Saturating.h"
 #include "util/Utils.h"
 
 namespace {
@@ -48,7 +49,7 @@ int64_t OneSecondOf(int64_t countdown) { return countdown > 0 ? 1 : 0; }
 
 /// The units that `seconds` bring back. The countdown stands still at or above the cap, and is full on reaching it.
 int64_t Recover(const Recovery& recovery, int64_t have, int64_t& countdown, int64_t seconds) {
-  const int64_t missing = StaticConfig::GetLongDataById(recovery.capKey) - have;
+  const int64_t missing = SaturatingSub(StaticConfig::GetLongDataById(recovery.capKey), have);
   if (missing <= 0) return 0;
   const int64_t units = Repeat(countdown, seconds, recovery.intervalKey);
   if (units < missing) return units;
@@ -70,7 +71,7 @@ struct IdleIncome {
 };
 
 void AccrueGold(UserModel& user, const IdleIncome& income) {
-  const int64_t room = income.cap - user.mOnHookCumulativeRewards.Get(Constant::Gold_ID);
+  const int64_t room = SaturatingSub(income.cap, user.mOnHookCumulativeRewards.Get(Constant::Gold_ID));
   int64_t& time = user.mOnHookCumulativeGoldTime;
   const int64_t units = income.UnitsIn(++time);
   const bool isCapped = room <= 0 || units > room;
@@ -83,7 +84,7 @@ void AccrueGold(UserModel& user, const IdleIncome& income) {
 void AccrueDrawings(UserModel& user, const IdleIncome& income) {
   int64_t room = income.cap;
   for (const auto& [id, count] : user.mOnHookCumulativeRewards) {
-    if (id != Constant::Gold_ID) room -= count;
+    if (id != Constant::Gold_ID) room = SaturatingSub(room, count);
   }
   int64_t& time = user.mOnHookCumulativeDrawTime;
   if (room <= 0) {
@@ -99,14 +100,15 @@ void AccrueDrawings(UserModel& user, const IdleIncome& income) {
 
 void UserModel::UpdateOffLineData() {
   if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return;
-  const int64_t seconds = (WorldTimeManager::Instance->TimestampNow() - mLastReflashTime) / kMillisecondsPerSecond;
+  const int64_t seconds =
+      SaturatingSub(WorldTimeManager::Instance->TimestampNow(), mLastReflashTime) / kMillisecondsPerSecond;
   if (seconds < 1) return;
   OffLineAdsBoxDownTime(seconds);
   OffLinePhysical(seconds);
   UpdateOffLineShopBox(seconds);
   // The next per-second step turns this time into idle income.
-  mOnHookCumulativeGoldTime += seconds;
-  mOnHookCumulativeDrawTime += seconds;
+  mOnHookCumulativeGoldTime = SaturatingAdd(mOnHookCumulativeGoldTime, seconds);
+  mOnHookCumulativeDrawTime = SaturatingAdd(mOnHookCumulativeDrawTime, seconds);
   UpdateOffLineTreasureTree(seconds);
   UpdateOffLineFishTime(seconds);
   UpdateOffLineTravelTime(seconds);
@@ -153,7 +155,7 @@ void UserModel::UpdateOnHookCumulativeTime() {
 }
 
 void UserModel::UpdateOnHookReward(const std::string& propsID, int64_t count) {
-  mOnHookCumulativeRewards[propsID] += count;
+  mOnHookCumulativeRewards[propsID] = SaturatingAdd(mOnHookCumulativeRewards.Get(propsID), count);
   mDataIsChanged = true;
 }
 
@@ -179,7 +181,7 @@ void UserModel::OffLineAdsBoxDownTime(int64_t seconds) {
   // A box that times out while the player is away keeps its number, and so its kind of reward.
   if (mAdsBoxStatus == AdsBoxStatus::Appear && mAdsBoxDownTime < seconds) {
     mAdsBoxStatus = AdsBoxStatus::Hide;
-    mAdsBoxDownTime += StaticConfig::GetLongDataById("AdsDownTime");
+    mAdsBoxDownTime = SaturatingAdd(mAdsBoxDownTime, StaticConfig::GetLongDataById("AdsDownTime"));
   }
   CountDown(mAdsBoxDownTime, seconds);
   mDataIsChanged = true;

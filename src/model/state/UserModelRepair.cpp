@@ -1,12 +1,20 @@
 // The pass that makes a stored state fit the current tables, and the one-time migrations.
 
+#include <algorithm>
+
 #include "data/Constant.h"
+#include "data/Progress.h"
 #include "data/StaticConfig.h"
+#include "data/rules/WeekRules.h"
 #include "data/tables/ChapterTables.h"
+#include "data/tables/FeatureTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
+#include "data/tables/RewardTables.h"
 #include "engine/core/Log.h"
 #include "model/state/UserModel.h"
+#include "model/time/WorldTimeManager.h"
+#include "util/Saturating.h"
 
 namespace {
 
@@ -43,7 +51,212 @@ void RemoveUnknownGoods(UserModel& user) {
   for (const std::string& id : user.mProps.Keys()) {
     if (IsDropped<StaticProp>(id, "道具", id)) user.mProps.erase(id);
   }
-  std::erase_if(user.mTreasureIds, [](const std::string& id) { return IsDropped<StaticChapterTreasure>(id, "宝物", id); });
+  std::erase_if(user.mTreasureIds,
+                [](const std::string& id) { return IsDropped<StaticChapterTreasure>(id, "宝物", id); });
+}
+
+// A save may hold any number, so every number that the game counts with is brought into a range where its sums
+// cannot run over. No state that the game itself wrote lies outside these ranges.
+
+/// Counts of a kind that grows by one or a few at a time; far below the limit of an `int`, so steps on it stay exact.
+constexpr int kMostTimes = 1'000'000'000;
+/// Amounts and points: a quarter of the range of an `int64_t`, so that two of them add up without running over.
+constexpr int64_t kMostAmount = std::numeric_limits<int64_t>::max() / 4;
+/// A countdown without a constant of its own to bound it: thirty days, far beyond any in the tables.
+constexpr int64_t kLongestCountdown = 30 * 86'400;
+/// How far a stored time may stand from now. A clock that was wrong once may leave a time a little in the future.
+constexpr int64_t kMillisecondsPerDay = 86'400'000;
+constexpr int64_t kFarthestFuture = kMillisecondsPerDay;
+constexpr int64_t kFarthestPast = 20 * 366 * kMillisecondsPerDay;
+/// A sign-in day past this is folded back into its cycle: a hundred years of daily sign-ins.
+constexpr int kLastSignInDay = 100 * 366;
+
+/// The largest value of a column; none for a table without rows.
+template <class Table, class Row>
+std::optional<int> Highest(int Row::*column) {
+  std::optional<int> highest;
+  for (const Row& row : Table::GetAllDatas()) highest = std::max(highest.value_or(row.*column), row.*column);
+  return highest;
+}
+
+template <class Number>
+void Bound(Number& value, std::type_identity_t<Number> lowest, std::type_identity_t<Number> highest) {
+  value = std::clamp(value, lowest, std::max(lowest, highest));
+}
+
+void BoundCount(int& count) { Bound(count, 0, kMostTimes); }
+void BoundCount(int64_t& count) { Bound(count, 0, kMostAmount); }
+
+/// A countdown runs from its full length down to 0.
+void BoundCountdown(int64_t& seconds, int64_t longest) { Bound(seconds, 0, longest > 0 ? longest : kLongestCountdown); }
+void BoundCountdown(int64_t& seconds, const char* lengthKey) {
+  BoundCountdown(seconds, StaticConfig::GetLongDataById(lengthKey));
+}
+
+template <class Map>
+void BoundCounts(Map& counts) {
+  for (auto& [key, count] : counts) BoundCount(count);
+}
+
+/// A time that the game took from its clock, which is never before 1970; one absurdly far from now becomes now.
+void BoundMoment(int64_t& time, int64_t now) {
+  if (time < SaturatingSub(now, kFarthestPast) || time > SaturatingAdd(now, kFarthestFuture)) time = now;
+}
+
+/// The end of a season is 0 for none yet, or at most the end of the season that is running.
+void BoundSeasonEnd(int64_t& end, int64_t runningEnd) {
+  if (end < 0) end = 0;
+  if (runningEnd > 0 && end > runningEnd) end = runningEnd;
+}
+
+void BoundProgress(UserModel& user) {
+  if (const int last = StaticChapter::GetLastChapterID(); last > 0) {
+    // Clearing the last chapter moves the progress one past it.
+    Bound(user.mChapterId, 0, last + 1);
+  }
+  Bound(user.mChapterMonsterWaveIndex, 0, kWavesPerChapterCode - 1);
+  Bound(user.mFightChapterID, 0,
+        std::max(StaticChapter::GetLastChapterClimbID(), StaticChapter::GetLastChapterID() + 1));
+  Bound(user.mFightChapterMonsterWaveIndex, 0, kWavesPerChapterCode - 1);
+  BoundCount(user.mClimbTowerWaveIndex);
+  BoundCount(user.mClimbTowerRewardID);
+  BoundCount(user.mClimbTowerRankIndex);
+  BoundCount(user.mGuideTaskID);
+  BoundCount(user.mCurGuideTaskId);
+  BoundCount(user.mGuideTaskTimes);
+  BoundCount(user.mShopOnHookBoxID);
+  BoundCount(user.mShopRepairVesion);
+  if (const auto top = Highest<StaticTreasureTree>(&Static_TreasureTree_t::LevelIndex)) {
+    Bound(user.mTreasureTreeLevelIndex, 0, *top);
+  }
+
+  if (user.mSignInDayIndex < 1) user.mSignInDayIndex = 1;
+  if (const int cycle = StaticSignIn::GetCount(); cycle > 0 && user.mSignInDayIndex > kLastSignInDay) {
+    user.mSignInDayIndex = 1 + (user.mSignInDayIndex - 1) % cycle;
+  }
+  // One past the last day is the gift that has ended; a day before the first is the start-up's to mend.
+  if (const auto last = Highest<StaticSignInSeven>(&Static_SignInSeven_t::DayIndex)) {
+    user.m7DayGiftBagIndex = std::min(user.m7DayGiftBagIndex, *last + 1);
+  }
+}
+
+void BoundBelongings(UserModel& user) {
+  BoundCounts(user.mProps);
+  BoundCounts(user.mOnHookCumulativeRewards);
+  const int highestRoleLevel = StaticRoleLevel::GetRoleMaxLevel();
+  const int topRoleLevel = highestRoleLevel > 0 ? highestRoleLevel : kMostTimes;
+  for (const auto& [uid, role] : user.mRoleInfos) Bound(role->level, 1, topRoleLevel);
+  for (const auto& [uid, piece] : user.mEquipmentInfos) {
+    BoundCount(piece->quality);
+    BoundCount(piece->level);
+  }
+  const int topSlotLevel = Highest<StaticEquipStrengthen>(&Static_EquipStrengthen_t::Level).value_or(kMostTimes);
+  for (const auto& [type, slot] : user.mEquipmentSlotInfos) Bound(slot->level, 0, topSlotLevel);
+  for (const auto& [id, talent] : user.mNeiGongTalentInfos) BoundCount(talent->level);
+  for (const auto& [uid, offer] : user.mShopItems) {
+    BoundCount(offer->buyTimes);
+    BoundCount(offer->count);
+    BoundCount(offer->costPropsCount);
+  }
+}
+
+void BoundGoods(const GoodsList& goods) {
+  for (const GoodsInfoPtr& item : goods) {
+    BoundCount(item->count);
+    BoundCount(item->quality);
+    BoundCount(item->level);
+  }
+}
+
+/// Time that cannot be negative; not-a-number is none.
+void BoundDuration(float& seconds) {
+  if (!(seconds >= 0)) seconds = 0;
+}
+
+/// The fight left open, and what is waiting to be collected from it and from the chapters.
+void BoundFight(UserModel& user) {
+  BoundGoods(user.mAdsGoodsInfos);
+  BoundGoods(user.mFightChapterDropInfos);
+  for (const auto& [id, box] : user.mChapterRewardBoxs) BoundGoods(box->goodsInfo);
+  BattleData& battle = user.mBattleData;
+  BoundCount(battle.mAlreadyRebirthNum);
+  BoundCount(battle.mFreeRefreshTalentNum);
+  Bound(battle.waveIndex, 0, kWavesPerChapterCode - 1);
+  BoundDuration(battle.mTotalTime);
+  if (const auto& hero = battle.mBattlePlayerSaveData) {
+    BoundCount(hero->mTreasureMoney);
+    for (const auto& talent : hero->mBattleTalentDataList) BoundCount(talent->mCurTalentLevel);
+    for (const auto& list : {&hero->mBattleTreasureDataList, &hero->mShopTreasureDataList}) {
+      for (const auto& treasure : *list) BoundCount(treasure->mCurTreasureLevel);
+    }
+  }
+}
+
+void BoundCounters(UserModel& user) {
+  for (int64_t* count : {&user.mAddPhysicalTimes, &user.mAdsBoxNumber, &user.mAdsBoxReceiveTimes, &user.mFishingTimes,
+                         &user.mFishingAdsAddTimes, &user.mTreasureAdsTimes, &user.mBattlePassDailyExp,
+                         &user.mBattlePassSeasonLevel, &user.mNotRespurceAdsTimes}) {
+    BoundCount(*count);
+  }
+  for (int* count : {&user.mShopGoodsBoxAdsTimes, &user.mTravelCatBlessAdsTimes, &user.mLottryCount,
+                     &user.mLotteryIndex, &user.mChangeNickNameTimes, &user.mAddNeiGongPointAdsTimes}) {
+    BoundCount(*count);
+  }
+  for (const auto& [type, box] : user.mShopBoxs) {
+    BoundCount(box->openTimes);
+    BoundCount(box->dayOpenTimes);
+    BoundCount(box->cumulativeTimes);
+  }
+  for (const auto& [type, task] : user.mDailyTaskInfos) BoundCount(task->times);
+  BoundCounts(user.mDailyTasks);
+  BoundCounts(user.mBattlePassDailyTasks);
+  BoundCounts(user.mBattlePassSeasonTasks);
+  for (const auto& [group, task] : user.mAchievementTaskInfos) BoundCount(task->times);
+  for (const auto& [uid, person] : user.mClimbTowerRankInfos) {
+    BoundCount(person->fightPower);
+    BoundCount(person->levelID);
+    BoundCount(person->refreshTimes);
+  }
+}
+
+void BoundCountdowns(UserModel& user) {
+  BoundCountdown(user.mPhysicalPowerDownTime, "RecoverPhysicalPowerInterval");
+  BoundCountdown(user.mShopItemDownTime, "ShopItemRefreshDownTime");
+  BoundCountdown(user.mFishingDownTime, "FishCoolTime");
+  BoundCountdown(user.mAdsBoxDownTime,
+                 std::max(StaticConfig::GetLongDataById("AdsStayTime"), StaticConfig::GetLongDataById("AdsDownTime")));
+  for (const auto& [type, box] : user.mShopBoxs) BoundCountdown(box->coolTime, "ShopBoxCoolTime");
+  BoundCountdown(user.mShopOnHookBoxCoolTime, kLongestCountdown);
+  BoundCountdown(user.mTreasureUpgradeDownTime, kLongestCountdown);
+  for (const auto& [id, cat] : user.mTravelCatInfos) BoundCountdown(cat->downTime, kLongestCountdown);
+  Bound(user.mClimbTowerRankPersonRefreshDownTime, 0, Constant::ClimbTower_Refresh_Interval_Time);
+  // Idle time turns into income up to a cap of hours; time beyond that earns nothing.
+  const auto longestIdle = ToInt64(StaticConfig::GetFloatDataById("MaxOnHookTime") * 3600.0);
+  BoundCountdown(user.mOnHookCumulativeGoldTime, longestIdle);
+  BoundCountdown(user.mOnHookCumulativeDrawTime, longestIdle);
+  const float longestAutoFight = std::max(StaticConfig::GetFloatDataById("FightAutoMaxTime"),
+                                          StaticConfig::GetFloatDataById("FightAutoInitialTime"));
+  BoundDuration(user.mFightAutoTime);
+  if (longestAutoFight > 0) user.mFightAutoTime = std::min(user.mFightAutoTime, longestAutoFight);
+}
+
+void BoundMoments(UserModel& user) {
+  // Without a trusted clock there is no now to measure against.
+  if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return;
+  const int64_t now = WorldTimeManager::Instance->TimestampNow();
+  BoundMoment(user.mLastReflashTime, now);
+  BoundMoment(user.mLastOnHookTime, now);
+  BoundSeasonEnd(user.mClimbTowerOverTimeSpan, GameFunction::GetClimbTowerEndDownTime());
+  BoundSeasonEnd(user.mBattlePassOverTimeSpan, GameFunction::GetBattlePassEndDownTime());
+}
+
+void BoundNumbers(UserModel& user) {
+  BoundProgress(user);
+  BoundBelongings(user);
+  BoundCounters(user);
+  BoundCountdowns(user);
+  BoundFight(user);
+  BoundMoments(user);
 }
 
 /// Heroes that levelled up before inner power existed receive the points of those levels.
@@ -72,6 +285,7 @@ void UserModel::CheckSafeData() {
   RemoveUnknownEquipment(*this);
   RemoveUnknownRoles(*this);
   RemoveUnknownGoods(*this);
+  BoundNumbers(*this);
   for (const auto& [id, cat] : mTravelCatInfos) {
     if (cat->blessPropsID.empty()) cat->blessPropsID = Constant::Gold_ID;
   }

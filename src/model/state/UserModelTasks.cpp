@@ -7,6 +7,7 @@
 #include "model/state/UserModel.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "ui/overlays/ShowFinishedEffectComponent.h"
+#include "util/Saturating.h"
 #include "util/Utils.h"
 
 namespace {
@@ -43,10 +44,10 @@ void CompleteQuest(UserModel& user, const Static_Task_t& quest) {
 void PayPassTask(UserModel& user, const Static_Task_t& task) {
   const int amount = Utils::IntParseByString(task.RewardCount);
   if (task.RewardIDs == "BattlePassExe") {
-    user.mBattlePassDailyExp += amount;
+    user.mBattlePassDailyExp = SaturatingAdd(user.mBattlePassDailyExp, int64_t{amount});
     DataAnalyticsManager::Instance->BattlePassExpChanged("普通战令", user.mBattlePassDailyExp);
   } else if (task.RewardIDs == "SeniorPassLevel") {
-    user.mBattlePassSeasonLevel += amount;
+    user.mBattlePassSeasonLevel = SaturatingAdd(user.mBattlePassSeasonLevel, int64_t{amount});
     DataAnalyticsManager::Instance->BattlePassExpChanged("高级战令", user.mBattlePassSeasonLevel);
   }
 }
@@ -91,7 +92,7 @@ void UserModel::ReceiveDialyTaskReward(int rewadId) {
 void UserModel::CheckGuideTaskByTimes(TaskType taskType, int condition, int64_t addNumber) {
   const Static_Task_t* quest = OpenQuest(*this, taskType);
   if (!Accepts(quest, condition)) return;
-  mGuideTaskTimes += addNumber;
+  mGuideTaskTimes = SaturatingAdd(mGuideTaskTimes, addNumber);
   if (mGuideTaskTimes >= quest->CompleteNumber) {
     CompleteQuest(*this, *quest);
     DataAnalyticsManager::Instance->Task(TaskKind::MainGuide, quest->ID, StaticTask::GetDiscription(quest->ID));

@@ -12,6 +12,7 @@
 #include "model/state/ListHelpers.h"
 #include "model/state/UserModel.h"
 #include "model/time/WorldTimeManager.h"
+#include "util/Saturating.h"
 #include "util/Utils.h"
 
 namespace {
@@ -148,7 +149,8 @@ void UserModel::RefreshRankPersonInfoOnce(int64_t timestamp) {
       const float growth = StaticRankPowerGrowUp::GetRankPowerGrow(rival.fightPower);
       rival.fightPower = ToInt64(static_cast<float>(rival.fightPower) * growth);
     }
-    if (Happens(activity->ScoreMagnification * (isWeekend ? performer.ScoreRenovateWeekend : performer.ScoreRenovate))) {
+    if (Happens(activity->ScoreMagnification *
+                (isWeekend ? performer.ScoreRenovateWeekend : performer.ScoreRenovate))) {
       rival.levelID = GameFunction::GetClimbTowerRankLevel(rival.fightPower);
       ++rival.refreshTimes;
     }
@@ -159,7 +161,7 @@ void UserModel::RefreshRankPersonInfoOnce(int64_t timestamp) {
 void UserModel::UpdataOffLineClimbTowerTime() {
   if (!IsTowerUnlocked(*this)) return;
   const int64_t end = std::min(mClimbTowerOverTimeSpan, WorldTimeManager::Instance->TimestampNow());
-  const int64_t gap = end - mLastReflashTime;
+  const int64_t gap = SaturatingSub(end, mLastReflashTime);
   if (gap <= 0) return;
   if (gap / kSecond < mClimbTowerRankPersonRefreshDownTime) {
     mClimbTowerRankPersonRefreshDownTime -= static_cast<int>(gap / kSecond);

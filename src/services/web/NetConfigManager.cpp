@@ -16,6 +16,10 @@ namespace {
 constexpr int kLoadAttempts = 3;
 constexpr float kRetrySeconds = 1;
 constexpr int kLastYear = 9999;
+/// The server's texts are cut to this many characters; an address that is longer is no address at all.
+constexpr size_t kLongestSetting = 2048;
+/// A group number has a dozen digits; more would not fit the panel that shows it.
+constexpr size_t kLongestGroupNumber = 20;
 
 /// Midnight of a day written year-month-day; none when that is no calendar day.
 std::optional<DateTime> ParseDay(const std::string& text) {
@@ -73,7 +77,8 @@ void NetConfigManager::Adopt(const nlohmann::json& config) {
   if (!config.is_object()) return;
   mNetConfig.clear();
   for (const auto& member : config.items()) {
-    if (const auto text = JsonText(config, member.key())) mNetConfig[member.key()] = *text;
+    if (const auto text = JsonText(config, member.key()))
+      mNetConfig[member.key()] = Utils::CutText(*text, kLongestSetting);
   }
   UpdateLotteryActiveOpenStatus();
 }
@@ -100,11 +105,13 @@ void NetConfigManager::UpdateLotteryActiveOpenStatus() {
 
 std::string NetConfigManager::GetLotteryActiveTime() const { return DayText(mStartTime) + "-" + DayText(mEndTime); }
 
-std::string NetConfigManager::GetQQNum() const { return Setting("androidQQNum", Settings::Get("group_number")); }
+std::string NetConfigManager::GetQQNum() const {
+  return Utils::CutText(Setting("androidQQNum", Settings::Get("group_number")), kLongestGroupNumber);
+}
 
 std::string NetConfigManager::GetQQKey() const { return Setting("androidQQKey", Settings::Get("group_key")); }
 
 std::string NetConfigManager::GetQuestionnaireUrl() const {
   const std::string url = Setting("questionnaireUrl", "");
-  return WebAddress::IsValid(url) ? url : "";
+  return url.size() < kLongestSetting && WebAddress::IsValid(url) ? url : "";
 }

@@ -3,9 +3,15 @@
 #include <csignal>
 
 #include "data/Constant.h"
+#include "data/StaticConfig.h"
+#include "data/tables/ChapterTables.h"
 #include "data/tables/GuideTables.h"
+#include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
+#include "data/tables/RewardTables.h"
 #include "model/save/SettingsStoreEx.h"
+#include "model/time/WorldTimeManager.h"
+#include "screens/features/signin/SignInCycle.h"
 #include "tests/model/save/FilledState.h"
 #include "tests/support/PlayerTest.h"
 
@@ -148,6 +154,120 @@ TEST_F(SaveTest, EarlierLevelsPayTheirInnerPowerOnce) {
   EXPECT_GT(points, 0);
   User().CheckSafeData();
   EXPECT_EQ(User().PropCount(Constant::NeiGongTalentPoint_ID), points);
+}
+
+TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
+  constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  constexpr int kMostInt = std::numeric_limits<int>::max();
+  const int64_t stamina = StaticConfig::GetLongDataById("StartPhysical");
+  const int64_t staminaInterval = StaticConfig::GetLongDataById("RecoverPhysicalPowerInterval");
+  const int lastGiftDay = StaticSignInSeven::GetAllDatas().back().DayIndex;
+  const int lastChapter = StaticChapter::GetLastChapterID();
+  struct Case {
+    const char* name;
+    std::function<void(UserModel&)> store;
+    std::function<bool(const UserModel&)> isSane;
+  };
+  const Case cases[] = {
+      {"the least stamina", [](UserModel& u) { u.mProps[Constant::Physical_ID] = kLeast; },
+       [&](const UserModel& u) {
+         return u.PropCount(Constant::Physical_ID) >= 0 && u.PropCount(Constant::Physical_ID) <= stamina;
+       }},
+      {"the most gold", [](UserModel& u) { u.mProps[Constant::Gold_ID] = kMost; },
+       [](const UserModel& u) {
+         return u.PropCount(Constant::Gold_ID) > 0 && u.PropCount(Constant::Gold_ID) < kMost / 2;
+       }},
+      {"the last sign-in day", [](UserModel& u) { u.mSignInDayIndex = kMostInt; },
+       [](const UserModel&) {
+         return SignInCycle::Tomorrow() >= 1 && SignInCycle::Tomorrow() <= StaticSignIn::GetCount();
+       }},
+      {"a sign-in day before the first", [](UserModel& u) { u.mSignInDayIndex = std::numeric_limits<int>::min(); },
+       [](const UserModel& u) { return u.mSignInDayIndex == 1; }},
+      {"a gift day far past the last", [](UserModel& u) { u.m7DayGiftBagIndex = kMostInt; },
+       [&](const UserModel& u) { return u.m7DayGiftBagIndex == lastGiftDay + 1; }},
+      {"a chapter far past the last", [](UserModel& u) { u.mChapterId = kMostInt; },
+       [&](const UserModel& u) { return u.mChapterId == lastChapter + 1; }},
+      {"a hero and a slot of the highest levels",
+       [](UserModel& u) {
+         u.OnWarRoleInfo()->level = kMostInt;
+         u.mEquipmentSlotInfos.at(EquipmentType::Weapon)->level = kMostInt;
+       },
+       [](const UserModel& u) {
+         return u.OnWarRoleInfo()->level == StaticRoleLevel::GetRoleMaxLevel() &&
+                StaticEquipStrengthen::EquipIsMaxLevel(u.mEquipmentSlotInfos.at(EquipmentType::Weapon)->level) &&
+                StaticEquipStrengthen::GetEquipStrength(u.mEquipmentSlotInfos.at(EquipmentType::Weapon)->level);
+       }},
+      {"endless countdowns",
+       [](UserModel& u) {
+         u.mPhysicalPowerDownTime = kMost;
+         u.mAdsBoxDownTime = kMost;
+         u.mShopItemDownTime = kLeast;
+         u.mFishingDownTime = kMost;
+         for (const auto& [type, box] : u.mShopBoxs) box->coolTime = kMost;
+         u.mClimbTowerRankPersonRefreshDownTime = std::numeric_limits<int>::min();
+       },
+       [&](const UserModel& u) {
+         return u.mPhysicalPowerDownTime <= staminaInterval && u.mAdsBoxDownTime < 86'400 && u.mShopItemDownTime > 0 &&
+                u.mFishingDownTime <= StaticConfig::GetLongDataById("FishCoolTime") &&
+                u.mShopBoxs.at(ShopBoxType::Gold)->coolTime <= StaticConfig::GetLongDataById("ShopBoxCoolTime") &&
+                u.mClimbTowerRankPersonRefreshDownTime >= 0;
+       }},
+      {"idle time without end", [](UserModel& u) { u.mOnHookCumulativeGoldTime = u.mOnHookCumulativeDrawTime = kMost; },
+       [](const UserModel& u) { return u.mOnHookCumulativeGoldTime < 86'400 && u.mOnHookCumulativeDrawTime < 86'400; }},
+      {"counters below nothing",
+       [](UserModel& u) {
+         u.mAdsBoxNumber = kLeast;
+         u.mAddPhysicalTimes = kLeast;
+         u.mFishingTimes = kLeast;
+         u.mLotteryIndex = std::numeric_limits<int>::min();
+       },
+       [](const UserModel& u) {
+         return u.mAdsBoxNumber >= 0 && u.mAddPhysicalTimes == 0 && u.mFishingTimes >= 0 && u.mLotteryIndex == 0;
+       }},
+      {"times at either end of the clock",
+       [](UserModel& u) {
+         u.mLastReflashTime = kLeast;
+         u.mLastOnHookTime = kMost;
+         u.mClimbTowerOverTimeSpan = kMost;
+         u.mBattlePassOverTimeSpan = kMost;
+       },
+       [](const UserModel& u) {
+         const int64_t now = WorldTimeManager::Instance->TimestampNow();
+         const int64_t week = 7 * 86'400'000LL;
+         return std::abs(now - u.mLastReflashTime) < 60'000 && std::abs(now - u.mLastOnHookTime) < 60'000 &&
+                u.mClimbTowerOverTimeSpan <= now + week && u.mBattlePassOverTimeSpan <= now + week;
+       }},
+      {"an auto fight time that is no number",
+       [](UserModel& u) { u.mFightAutoTime = std::numeric_limits<float>::quiet_NaN(); },
+       [](const UserModel& u) { return u.mFightAutoTime == 0; }},
+  };
+  Run("reach 3");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    User().mDataIsChanged = true;
+    Quit();
+    auto stored = SettingsStoreEx::GetObject<UserModel>(KEY_USER_SAVE_DATA);
+    ASSERT_TRUE(stored);
+    c.store(*stored);
+    ASSERT_TRUE(SettingsStoreEx::SetObject(KEY_USER_SAVE_DATA, *stored));
+    SettingsStoreEx::Save();
+    Away(5);
+    StartUp();
+    EXPECT_TRUE(c.isSane(User()));
+    // The home screen shows the numbers, and fails on a text that runs out of its box.
+    EXPECT_NO_THROW(Run("press enterGame\nuntil scene MainScene\nwait 2\nexpect no text -"));
+    EXPECT_TRUE(c.isSane(User()));
+  }
+}
+
+TEST_F(SaveTest, RepairLeavesASaneStateAsItIs) {
+  Run("reach 6\ngive Gold 123456\nclimb 40\npress enterGame\nuntil scene MainScene\nwait 3");
+  User().mSignInDayIndex = 40;
+  User().OnWarRoleInfo()->level = 12;
+  const std::string before = Printed(User());
+  User().CheckSafeData();
+  EXPECT_EQ(Printed(User()), before);
 }
 
 TEST_F(SaveTest, ANewPieceNeverTakesAStoredUID) {

@@ -17,6 +17,7 @@
 #include "services/sharing/QvGameShareManager.h"
 #include "ui/AudioManager.h"
 #include "ui/DialogManager.h"
+#include "util/Saturating.h"
 #include "util/Utils.h"
 
 namespace {
@@ -27,7 +28,8 @@ constexpr int kAdvertMultiple = 2;
 
 int64_t SecondsSinceCollection() {
   constexpr int64_t kMillisecondsPerSecond = 1000;
-  const int64_t elapsed = WorldTimeManager::Instance->TimestampNow() - UserModel::Instance->mLastOnHookTime;
+  const int64_t elapsed =
+      SaturatingSub(WorldTimeManager::Instance->TimestampNow(), UserModel::Instance->mLastOnHookTime);
   return elapsed / kMillisecondsPerSecond;
 }
 

@@ -13,8 +13,9 @@ int DayAfterToday(int days) {
   const int length = StaticSignIn::GetCount();
   if (length == 0) return 0;
   const UserModel& user = *UserModel::Instance;
-  const int day = (user.mSignInDayIndex - (user.mIsSignIn ? 1 : 0) + days) % length;
-  return day == 0 ? length : day;
+  // In a wider type, so that no stored day can run over.
+  const int64_t day = (int64_t{user.mSignInDayIndex} - (user.mIsSignIn ? 1 : 0) + days) % length;
+  return day == 0 ? length : static_cast<int>(day);
 }
 
 }  // namespace
