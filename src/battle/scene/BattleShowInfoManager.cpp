@@ -87,7 +87,9 @@ void BattleShowInfoManager::OnCreate() {
   Instance = this;
   if (ShowFinishedEffectComponent::Instance) {
     ShowFinishedEffectComponent::Instance->SetRelay([self = Ref<BattleShowInfoManager>(this)](const std::string& line) {
-      if (self) self->mWaiting.push_back({Banner::Kind::Finished, line});
+      if (!self) return false;
+      self->mWaiting.push_back({Banner::Kind::Finished, line});
+      return true;
     });
   }
 }

@@ -9,11 +9,7 @@ void ShowFinishedEffectComponent::Describe(Schema<ShowFinishedEffectComponent>& 
 }
 
 void ShowFinishedEffectComponent::Announce(const std::string& line) {
-  if (mRelay) {
-    mRelay(line);
-  } else {
-    Play(line);
-  }
+  if (!mRelay || !mRelay(line)) Play(line);
 }
 
 void ShowFinishedEffectComponent::Play(const std::string& line) {

@@ -21,8 +21,9 @@ class ShowFinishedEffectComponent : public Component {
 
   void OnCreate() override { Instance = this; }
 
-  /// While a relay is set, a line waits its turn there instead of showing at once; the relay shows it with `Play`.
-  void SetRelay(std::function<void(const std::string&)> relay) { mRelay = std::move(relay); }
+  /// A relay that takes a line (answers true) makes it wait its turn there instead of showing at once; the relay then
+  /// shows it with `Play`.
+  void SetRelay(std::function<bool(const std::string&)> relay) { mRelay = std::move(relay); }
   /// Shows the line now, for `kShowSeconds`.
   void Play(const std::string& line);
   /// Takes the banner away at once, if it is showing.
@@ -35,5 +36,5 @@ class ShowFinishedEffectComponent : public Component {
 
   Ref<Animator> mEffectAnim;
   Ref<Text> mText;
-  std::function<void(const std::string&)> mRelay;
+  std::function<bool(const std::string&)> mRelay;
 };
