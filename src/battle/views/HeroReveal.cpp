@@ -46,8 +46,8 @@ void HeroReveal::Update(const BattleBaseObjectUnit& hero, const std::vector<Batt
   std::vector<const Group*> seen;
   for (const BattleViewPtr& view : views) {
     if (view.get() == &hero || !view->mObj || !view->mObj->IsActiveInHierarchy()) continue;
-    // A smaller depth is drawn in front. Among fighters the lower stands in front; the parts of an effect reach in front
-    // of the hero from anywhere in its layer, and only the ground's layer lies wholly behind.
+    // A smaller depth is drawn in front. Among fighters the lower stands in front; the parts of an effect reach in
+    // front of the hero from anywhere in its layer, and only the ground's layer lies wholly behind.
     const float depth = view->mBaseObjectData->mPos.z;
     const bool isInFront = view->mBattleUnitConfig ? depth < heroDepth : depth < heroDepth + kLayerDepth;
     const bool isCovering = isInFront && Overlap(BodyOf(*view), heroBody);
