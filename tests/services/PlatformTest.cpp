@@ -48,7 +48,7 @@ TEST_F(Platform, ClearingTheAdvertCacheStaysInsideTheDataFolder) {
   const std::pair<fs::path, bool> files[] = {
       {inside / "game.apk", false}, {inside / "game.apk.txt", true}, {outside.Path() / "other.apk", true}};
   for (const auto& [file, isKept] : files) std::ofstream(file) << "x";
-  PlatformHelper::ClearAdCache();
+  EXPECT_TRUE(PlatformHelper::ClearAdCache());
   for (const auto& [file, isKept] : files) EXPECT_EQ(fs::exists(file), isKept) << file;
 }
 

@@ -6,6 +6,7 @@
 
 #include "battle/objects/BattleTypes.h"
 #include "battle/scene/ObjectPool.h"
+#include "battle/views/HeroReveal.h"
 #include "engine/core/Component.h"
 #include "engine/core/Params.h"
 
@@ -139,4 +140,5 @@ class BattleScene : public Component {
   ObjectPool mPool;
   /// Every live view, in order of creation.
   std::vector<BattleViewPtr> mBattleUnitList;
+  HeroReveal mHeroReveal;
 };

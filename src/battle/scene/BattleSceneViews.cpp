@@ -14,6 +14,7 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/views/BattleEffectObjectUnit.h"
 #include "data/Constant.h"
+#include "engine/core/Clock.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/ItemTables.h"
@@ -127,6 +128,7 @@ void BattleScene::UpdateViews(float step) {
     view->SelfDestroy();
     return true;
   });
+  if (mPlayerUnit) mHeroReveal.Update(*mPlayerUnit, mBattleUnitList, Clock::DeltaTime());
 }
 
 void BattleScene::PlaceBattleUnit(BattleViewPtr unit, Vec2 position, BattleObjectHierarchyType layer) {

@@ -5,6 +5,7 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "data/tables/BattleTables.h"
+#include "engine/core/Clock.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/motion/Tween.h"
@@ -12,7 +13,9 @@
 #include "engine/widgets/Group.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
+#include "ui/overlays/ShowFinishedEffectComponent.h"
 
 namespace {
 
@@ -26,6 +29,10 @@ constexpr float kPercentTolerance = 0.001f;
 constexpr float kAceNameAway = 1000;
 constexpr float kAceHeadAway = -450;
 constexpr float kWaveAway = Screen::kWidth + 200;
+// How long each banner holds the slot, with a breath before the next.
+constexpr float kBannerGap = 0.2f;
+constexpr float kWaveSeconds = 2.5f;
+constexpr float kUnlockSeconds = 2.7f;
 
 /// The look of the combo counter from a number of hits on.
 struct ComboLook {
@@ -74,6 +81,96 @@ void BattleShowInfoManager::Describe(Schema<BattleShowInfoManager>& s) {
   s.Field("mUnlockSkillGroupObject", &BattleShowInfoManager::mUnlockSkillGroupObject);
   s.Field("mUnlockSkillBack", &BattleShowInfoManager::mUnlockSkillBack);
   s.Field("mUnlockSkillIcon", &BattleShowInfoManager::mUnlockSkillIcon);
+}
+
+void BattleShowInfoManager::OnCreate() {
+  Instance = this;
+  if (ShowFinishedEffectComponent::Instance) {
+    ShowFinishedEffectComponent::Instance->SetRelay([self = Ref<BattleShowInfoManager>(this)](const std::string& line) {
+      if (!self) return false;
+      self->mWaiting.push_back({Banner::Kind::Finished, line});
+      return true;
+    });
+  }
+}
+
+void BattleShowInfoManager::OnDestroy() {
+  // The next battle's manager may have taken the relay over already.
+  if (Instance.Get() == this && ShowFinishedEffectComponent::Instance) {
+    ShowFinishedEffectComponent::Instance->SetRelay(nullptr);
+  }
+}
+
+bool BattleShowInfoManager::IsBannerHeld() const {
+  if (BattleManager::Instance.Exists()) {
+    const BattleManager& battle = *BattleManager::Instance;
+    if (battle.mIsPause || battle.IsBossSequence()) return true;
+  }
+  if (DialogManager::Instance && DialogManager::Instance->IsDialogExist()) return true;
+  return mSkillGroupObject->GetNode()->IsActive();
+}
+
+void BattleShowInfoManager::OnUpdate() {
+  if (IsBannerHeld()) {
+    if (mShowing) Interrupt();
+    return;
+  }
+  if (mShowing) {
+    mShowingLeft -= Clock::DeltaTime();
+    if (mShowingLeft > 0) return;
+    mShowing.reset();
+  }
+  if (mWaiting.empty()) return;
+  mShowing = std::move(mWaiting.front());
+  mWaiting.pop_front();
+  mShowingLeft = Present(*mShowing) + kBannerGap;
+}
+
+float BattleShowInfoManager::Present(const Banner& banner) {
+  switch (banner.kind) {
+    case Banner::Kind::Wave:
+      mTextWave->text = banner.content;
+      mWaveGroupObject->SetLocalPosition(Vec2(kWaveAway, 0));
+      mWaveGroupObject->SetActive(true);
+      Tweens::Sequence(mWaveGroupObject)
+          .Append(Tweens::LocalMoveX(mWaveGroupObject, 0, 0.5f).SetEase(Ease::OutCubic))
+          .Insert(2, Tweens::LocalMoveX(mWaveGroupObject, -kWaveAway, 0.5f).SetEase(Ease::InCubic));
+      return kWaveSeconds;
+    case Banner::Kind::Unlock: {
+      const Static_ChapterAbility_t& talent = *StaticChapterAbility::GetChapterAbility(banner.content);
+      EngineHelper::UpdateSprite(fmt::format("Common/QualityUI/skill_bar_{}", talent.Quality), mUnlockSkillBack);
+      EngineHelper::UpdateSprite("Common/Skill/" + talent.Icon, mUnlockSkillIcon);
+      mUnlockSkillGroupObject->SetScale(0);
+      mUnlockSkillGroupObject->SetActive(true);
+      Tweens::Sequence(mUnlockSkillGroupObject)
+          .Append(Tweens::Scale(mUnlockSkillGroupObject, kPopScale, 0.2f))
+          .Append(Tweens::Scale(mUnlockSkillGroupObject, 1, 0.1f))
+          .Insert(2.5f, Tweens::Scale(mUnlockSkillGroupObject, 0, 0.2f));
+      return kUnlockSeconds;
+    }
+    case Banner::Kind::Finished:
+      if (ShowFinishedEffectComponent::Instance) ShowFinishedEffectComponent::Instance->Play(banner.content);
+      return ShowFinishedEffectComponent::kShowSeconds;
+  }
+  return 0;
+}
+
+void BattleShowInfoManager::Interrupt() {
+  switch (mShowing->kind) {
+    case Banner::Kind::Wave:
+      Tweens::Kill(mWaveGroupObject);
+      mWaveGroupObject->SetActive(false);
+      break;
+    case Banner::Kind::Unlock:
+      Tweens::Kill(mUnlockSkillGroupObject);
+      mUnlockSkillGroupObject->SetActive(false);
+      break;
+    case Banner::Kind::Finished:
+      if (ShowFinishedEffectComponent::Instance) ShowFinishedEffectComponent::Instance->Hide();
+      break;
+  }
+  mWaiting.push_front(std::move(*mShowing));
+  mShowing.reset();
 }
 
 void BattleShowInfoManager::ShowDamage(const BattleBaseObjectUnit& unit, int damage, bool crit) {
@@ -154,26 +251,15 @@ void BattleShowInfoManager::AppearKillPaintName() {
 }
 
 void BattleShowInfoManager::ShowWaveMsg(const std::string& s) {
-  mTextWave->text = s;
-  mWaveGroupObject->SetLocalPosition(Vec2(kWaveAway, 0));
-  mWaveGroupObject->SetActive(true);
-  Tweens::Sequence(this)
-      .Append(Tweens::LocalMoveX(mWaveGroupObject, 0, 0.5f).SetEase(Ease::OutCubic))
-      .Insert(2, Tweens::LocalMoveX(mWaveGroupObject, -kWaveAway, 0.5f).SetEase(Ease::InCubic));
+  if (s == mAnnouncedWave) return;
+  mAnnouncedWave = s;
+  mWaiting.push_back({Banner::Kind::Wave, s});
 }
 
 void BattleShowInfoManager::AppearUnlockSkill(const std::string& skillId) {
-  const Static_ChapterAbility_t* talent = StaticChapterAbility::GetChapterAbility(skillId);
-  if (!talent) {
+  if (!StaticChapterAbility::GetChapterAbility(skillId)) {
     Log::Error("There is no talent {} to unlock", skillId);
     return;
   }
-  EngineHelper::UpdateSprite(fmt::format("Common/QualityUI/skill_bar_{}", talent->Quality), mUnlockSkillBack);
-  EngineHelper::UpdateSprite("Common/Skill/" + talent->Icon, mUnlockSkillIcon);
-  mUnlockSkillGroupObject->SetScale(0);
-  mUnlockSkillGroupObject->SetActive(true);
-  Tweens::Sequence(this)
-      .Append(Tweens::Scale(mUnlockSkillGroupObject, kPopScale, 0.2f))
-      .Append(Tweens::Scale(mUnlockSkillGroupObject, 1, 0.1f))
-      .Insert(2.5f, Tweens::Scale(mUnlockSkillGroupObject, 0, 0.2f));
+  mWaiting.push_back({Banner::Kind::Unlock, skillId});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -12,12 +14,18 @@ class Skeleton;
 class Text;
 
 /// The texts and banners over the fight. They run on the engine's clock, untouched by slow motion and pauses.
+///
+/// The wave banner, the notice of a new talent and the banner of a finished task share one slot: one shows at a time,
+/// the others wait their turn, and none shows while a dialog is open, the battle is paused, a boss comes or falls, or
+/// an ace's banner is up. A banner that such a moment interrupts shows again from its start afterwards.
 class BattleShowInfoManager : public Component {
  public:
   static inline Ref<BattleShowInfoManager> Instance;
 
   static void Describe(Schema<BattleShowInfoManager>& s);
-  void OnCreate() override { Instance = this; }
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
 
   /// A floating number over the fighter. Does nothing outside the battle scene.
   static void ShowDamage(const BattleBaseObjectUnit& unit, int damage, bool crit);
@@ -29,14 +37,31 @@ class BattleShowInfoManager : public Component {
   void AppearSkillPaintName(const std::string& name);
   /// The banner of a boss's defeat.
   void AppearKillPaintName();
+  /// The banner of a wave, once for each: a second call with the same wave does nothing.
   void ShowWaveMsg(const std::string& s);
   /// The notice of a newly unlocked talent.
   void AppearUnlockSkill(const std::string& skillId);
+
+  /// What a banner of the slot is, and the text or talent id that it shows.
+  struct Banner {
+    enum class Kind { Wave, Unlock, Finished } kind;
+    std::string content;
+    bool operator==(const Banner&) const = default;
+  };
+  /// The banner in the slot, if any, and those waiting, in turn.
+  const std::optional<Banner>& Showing() const { return mShowing; }
+  const std::deque<Banner>& Waiting() const { return mWaiting; }
 
  private:
   void ShowDamageAt(Vec2 position, int damage, bool crit);
   void AppearHitPaintNum();
   void DisappearSkillPaintName();
+  /// Whether the slot must stay empty for now.
+  bool IsBannerHeld() const;
+  /// Shows the banner and says for how long it holds the slot.
+  float Present(const Banner& banner);
+  /// Takes the banner in the slot away and puts it first in line again.
+  void Interrupt();
 
   Ref<Node> mDamageTemplate;
   Ref<Node> mRootObject;
@@ -61,4 +86,9 @@ class BattleShowInfoManager : public Component {
   Ref<Node> mUnlockSkillGroupObject;
   Ref<Image> mUnlockSkillBack;
   Ref<Image> mUnlockSkillIcon;
+
+  std::deque<Banner> mWaiting;
+  std::optional<Banner> mShowing;
+  float mShowingLeft = 0;
+  std::string mAnnouncedWave;
 };

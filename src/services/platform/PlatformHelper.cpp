@@ -22,9 +22,9 @@ void AddQQClub(const std::string& /*qqNum*/, const std::string& qqkey) {
 
 bool IsNotch() { return Screen::SafeArea().Height() != Screen::kHeight; }
 
-void ClearAdCache() {
+bool ClearAdCache() {
   // The game keeps no cache apart from its data folder.
-  Log::Catch("clearing the advert cache: ", [] { FileHelper::DeleteFile(Application::DataFolder(), ".apk"); });
+  return Log::Catch("clearing the advert cache: ", [] { FileHelper::DeleteFile(Application::DataFolder(), ".apk"); });
 }
 
 void OnAfterGameInited() {}

@@ -17,8 +17,8 @@ void AddQQClub(const std::string& qqNum, const std::string& qqkey);
 /// Whether the screen's safe area is shorter than the screen.
 bool IsNotch();
 
-/// Deletes the packages that adverts have downloaded into the game's own folders.
-void ClearAdCache();
+/// Deletes the packages that adverts have downloaded into the game's own folders; false when that failed (logged).
+bool ClearAdCache();
 
 /// Called at the end of start-up; this platform has nothing to do then.
 void OnAfterGameInited();

@@ -9,6 +9,13 @@ void ShowFinishedEffectComponent::Describe(Schema<ShowFinishedEffectComponent>& 
 }
 
 void ShowFinishedEffectComponent::Announce(const std::string& line) {
+  if (!mRelay || !mRelay(line)) Play(line);
+}
+
+void ShowFinishedEffectComponent::Play(const std::string& line) {
   mText->text = line;
   mEffectAnim->Play("Show");
 }
+
+// The last moment of the animation hides the banner.
+void ShowFinishedEffectComponent::Hide() { mEffectAnim->PlayFrom("Show", 1); }

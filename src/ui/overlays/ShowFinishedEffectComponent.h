@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,9 +21,20 @@ class ShowFinishedEffectComponent : public Component {
 
   void OnCreate() override { Instance = this; }
 
+  /// A relay that takes a line (answers true) makes it wait its turn there instead of showing at once; the relay then
+  /// shows it with `Play`.
+  void SetRelay(std::function<bool(const std::string&)> relay) { mRelay = std::move(relay); }
+  /// Shows the line now, for `kShowSeconds`.
+  void Play(const std::string& line);
+  /// Takes the banner away at once, if it is showing.
+  void Hide();
+
+  static constexpr float kShowSeconds = 2.4f;
+
  private:
   void Announce(const std::string& line);
 
   Ref<Animator> mEffectAnim;
   Ref<Text> mText;
+  std::function<bool(const std::string&)> mRelay;
 };

@@ -1,10 +1,14 @@
 #include "battle/scene/BattleShowInfoManager.h"
 
+#include "battle/flow/BattleManager.h"
 #include "battle/views/BattleBaseObjectUnit.h"
+#include "data/Constant.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "tests/support/BattleTest.h"
+#include "ui/DialogManager.h"
+#include "ui/overlays/ShowFinishedEffectComponent.h"
 
 namespace {
 
@@ -80,6 +84,87 @@ TEST_F(BattleShowInfoManagerTest, DamageNumbersAlternateTheirSidesAndGoBackToThe
   BattleShowInfoManager::ShowDamage(view, 9, false);
   EXPECT_THAT(DamageNumbers(), testing::ElementsAre(Pair("-9", "ShowDamage")));
   EXPECT_EQ(Node::Find("DamageNumbers")->ChildCount(), made);
+}
+
+using Banner = BattleShowInfoManager::Banner;
+using Kind = Banner::Kind;
+
+/// The banner in the slot, then those waiting their turn.
+std::vector<Banner> Banners() {
+  const BattleShowInfoManager& banners = *BattleShowInfoManager::Instance;
+  std::vector<Banner> line;
+  if (banners.Showing()) line.push_back(*banners.Showing());
+  line.insert(line.end(), banners.Waiting().begin(), banners.Waiting().end());
+  return line;
+}
+
+bool IsUp(const char* banner) { return Node::Find("Banners")->FindDescendant(banner)->IsActive(); }
+bool IsFinishedBannerUp() {
+  return ShowFinishedEffectComponent::Instance->GetNode()->FindDescendant("Banner")->IsActive();
+}
+
+TEST_F(BattleShowInfoManagerTest, BannersCalledTogetherShowOneAtATimeInTurn) {
+  BattleShowInfoManager& banners = *BattleShowInfoManager::Instance;
+  banners.ShowWaveMsg("2");
+  banners.AppearUnlockSkill("3001");
+  ShowFinishedEffectComponent::Instance->ShowEffect2("击杀10个敌人");
+  Step();
+  const Banner wave{Kind::Wave, "2"}, unlock{Kind::Unlock, "3001"}, task{Kind::Finished, "完成任务：击杀10个敌人"};
+  EXPECT_THAT(Banners(), testing::ElementsAre(wave, unlock, task));
+  EXPECT_TRUE(IsUp("WaveBanner"));
+  EXPECT_FALSE(IsUp("Unlocked"));
+  EXPECT_FALSE(IsFinishedBannerUp());
+
+  Wait(2.8f);
+  EXPECT_THAT(Banners(), testing::ElementsAre(unlock, task));
+  EXPECT_TRUE(IsUp("Unlocked"));
+  EXPECT_FALSE(IsFinishedBannerUp());
+
+  Wait(3);
+  EXPECT_THAT(Banners(), testing::ElementsAre(task));
+  EXPECT_FALSE(Node::Find("Unlocked")->Scale().x > 0.01f);
+  EXPECT_TRUE(IsFinishedBannerUp());
+
+  Wait(2.7f);
+  EXPECT_THAT(Banners(), testing::IsEmpty());
+  EXPECT_FALSE(IsFinishedBannerUp());
+}
+
+TEST_F(BattleShowInfoManagerTest, AWaveIsAnnouncedOnceWhateverComesBetween) {
+  const struct {
+    const char* what;
+    std::function<void()> begin, end;
+  } moments[] = {
+      {"the talent choice", [this] { Run("talents 3001\nuntil button Card1"); },
+       [this] { Run("press Card1\nuntil no dialog " + std::string(Constant::SelectTalentDialog)); }},
+      {"a pause", [] { Battle().Pause(); }, [] { Battle().Resume(); }},
+  };
+  int wave = 2;
+  for (const auto& [what, begin, end] : moments) {
+    SCOPED_TRACE(what);
+    const std::string number = std::to_string(wave++);
+    BattleShowInfoManager& banners = *BattleShowInfoManager::Instance;
+    banners.ShowWaveMsg(number);
+    Wait(1);
+    ASSERT_TRUE(IsUp("WaveBanner"));
+
+    // What comes takes the banner away, and it waits for its end.
+    begin();
+    Wait(3);
+    EXPECT_FALSE(IsUp("WaveBanner"));
+    EXPECT_THAT(Banners(), testing::ElementsAre(Banner{Kind::Wave, number}));
+    banners.ShowWaveMsg(number);
+    end();
+    banners.ShowWaveMsg(number);
+    EXPECT_THAT(Banners(), testing::ElementsAre(Banner{Kind::Wave, number}));
+
+    // Then it shows again from the start, and only once.
+    Wait(1);
+    EXPECT_TRUE(IsUp("WaveBanner"));
+    EXPECT_FLOAT_EQ(Node::Find("WaveBanner")->LocalPosition().x, 0);
+    Wait(2);
+    EXPECT_THAT(Banners(), testing::IsEmpty());
+  }
 }
 
 }  // namespace

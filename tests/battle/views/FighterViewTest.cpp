@@ -1,12 +1,56 @@
+#include "battle/objects/Spawning.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "battle/views/BattleUnitConfig.h"
+#include "battle/views/HeroReveal.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/scene/Resources.h"
+#include "engine/widgets/Group.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "tests/support/BattleTest.h"
 
 using FighterViewTest = BattleTest;
+
+namespace {
+
+/// How much of the object's view shows, by the fade that keeps the hero in sight.
+float Strength(const BattleBaseObjectData& object) {
+  const Group* fade = object.mBattleBaseObjectUnit->mObj->GetComponent<Group>();
+  return fade ? fade->alpha : 1;
+}
+
+}  // namespace
+
+TEST_F(FighterViewTest, WhatIsDrawnOverTheHeroFadesWhileItCoversItAndOnlyThen) {
+  Hero().SetPosWithOutZ({0, 0});
+  const BattleUnitPtr inFront = SpawnEnemy({0.3f, -0.5f});
+  const BattleUnitPtr behind = SpawnEnemy({-0.3f, 0.6f});
+  const BattleUnitPtr aside = SpawnEnemy({3, -0.5f});
+  Wait(1);
+  EXPECT_FLOAT_EQ(Strength(*inFront), HeroReveal::kCoveringAlpha);
+  EXPECT_EQ(Strength(*behind), 1);
+  EXPECT_EQ(Strength(*aside), 1);
+
+  // An effect is drawn over the hero from anywhere in its layer.
+  const BattleEffectObjectData& hit = ShowEffect("HitCircular", {.position = {0, 1.2f}});
+  Wait(0.1f);
+  EXPECT_LT(Strength(hit), 1);
+
+  inFront->SetPosWithOutZ({0.3f, -4});
+  Wait(HeroReveal::kFadeSeconds + 0.05f);
+  EXPECT_EQ(Strength(*inFront), 1);
+
+  // A view that leaves while faded gives its node back to the pool whole.
+  const BattleUnitPtr fallen = SpawnEnemy({-0.3f, -0.5f});
+  Wait(1);
+  const Ref<Group> fade = fallen->mBattleBaseObjectUnit->mObj->GetComponent<Group>();
+  ASSERT_TRUE(fade);
+  EXPECT_FLOAT_EQ(fade->alpha, HeroReveal::kCoveringAlpha);
+  Kill(*fallen);
+  ASSERT_TRUE(WaitUntil([&] { return !fallen->mBattleBaseObjectUnit || !fallen->mBattleBaseObjectUnit->mObj; }, 5));
+  ASSERT_TRUE(fade);
+  EXPECT_EQ(fade->alpha, 1);
+}
 
 TEST_F(FighterViewTest, AnEnemyCannotBeSeenOrHitUntilItHasAppeared) {
   const BattleViewPtr view = Battle().CreateEnemyUnitByConfig({"gou1", {5, 5}});

@@ -8,6 +8,7 @@
 #include "services/platform/BriskoHelper.h"
 #include "services/platform/PlatformHelper.h"
 #include "ui/AudioManager.h"
+#include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
 
 void SetUpDialog::Describe(Schema<SetUpDialog>& s) {
@@ -46,6 +47,6 @@ void SetUpDialog::ButtonClick(const std::string& parameter) {
   } else if (parameter == "yhxy") {
     BriskoHelper::OpenUserProtocol();
   } else if (parameter == "ClearAdCache") {
-    PlatformHelper::ClearAdCache();
+    DialogManager::Instance->AddTipDialog(PlatformHelper::ClearAdCache() ? "广告缓存已清理" : "清理广告缓存失败");
   }
 }

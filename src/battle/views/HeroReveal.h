@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/objects/BattleTypes.h"
+#include "engine/core/Ref.h"
+
+class BattleBaseObjectUnit;
+class Group;
+
+/// Keeps the hero in sight: whatever is drawn in front of the hero and over its body, a crowd of enemies or a large
+/// effect, fades while it covers the hero and comes back once it no longer does.
+class HeroReveal {
+ public:
+  /// How much of a covering view still shows, and how long it takes to fade to that or back.
+  static constexpr float kCoveringAlpha = 0.35f;
+  static constexpr float kFadeSeconds = 0.2f;
+
+  /// Eases each view toward its strength for where it stands now.
+  void Update(const BattleBaseObjectUnit& hero, const std::vector<BattleViewPtr>& views, float seconds);
+
+ private:
+  /// The fades that this added to views; a view that has a fade of its own is left alone.
+  std::vector<Ref<Group>> mFades;
+};
