@@ -1,8 +1,8 @@
 #include "guide/GuideManager.h"
 
 #include "data/tables/GuideTables.h"
-#include "engine/render/Camera.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/PointerEvents.h"
 #include "guide/EventTriggerListener.h"
@@ -174,7 +174,9 @@ void GuideManager::PlaceSpeech(const GuideItem& step, Vec2 preferred) {
   if (!mTipCtrl->IsActive() || !extent) return;
   // The hint to go on hangs under the bubble.
   Node& hint = step.mGuideType == GuideType::Dialogue ? mDialogueGuideCtrl->Box() : *mTapAnywhereHint;
-  if (const auto hintExtent = hint.IsActiveInHierarchy() ? ExtentOf(hint) : std::nullopt) extent = Union(*extent, *hintExtent);
+  if (hint.IsActiveInHierarchy()) {
+    if (const auto hintExtent = ExtentOf(hint)) extent = Union(*extent, *hintExtent);
+  }
 
   const Rect screen = PointerEvents::ScreenRect(*GetNode());
   const Vec2 origin = screen.Center();

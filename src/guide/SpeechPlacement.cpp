@@ -22,7 +22,9 @@ float OverlapArea(const Rect& a, const Rect& b) {
 }
 
 /// The range of centres that keep the box on the screen along one axis; its middle when the box is too big.
-float Clamped(float value, float low, float high) { return low <= high ? std::clamp(value, low, high) : (low + high) / 2; }
+float Clamped(float value, float low, float high) {
+  return low <= high ? std::clamp(value, low, high) : (low + high) / 2;
+}
 
 }  // namespace
 

@@ -29,7 +29,8 @@ TEST(SpeechPlacement, MovesOffTheTargetAndTheTitlesToTheNearestClearPlace) {
   const Case cases[] = {
       {"a title under the top place", Rect{{-300, -600}, {300, -480}}, {Rect{{-300, 500}, {300, 630}}}},
       {"a target under the top place", Rect{{-200, 540}, {200, 620}}, {}},
-      {"a task box in a corner and a bubble below", std::nullopt,
+      {"a task box in a corner and a bubble below",
+       std::nullopt,
        {Rect{{-520, 580}, {-200, 680}}, Rect{{100, -880}, {400, -790}}}},
       {"a title above a target", Rect{{-200, 200}, {200, 320}}, {Rect{{-300, 420}, {300, 560}}}},
   };

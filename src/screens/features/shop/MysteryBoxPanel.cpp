@@ -41,8 +41,8 @@ std::string GuideHero() { return StaticConfig::GetDataById("ShopBoxFirstGoods10G
 /// A hero among the goods that the player has not unlocked: its fragments came whole.
 bool BringsNewHero(const GoodsList& goods, const std::string& heroID) {
   return !GameFunction::RoleIsUnlocked(heroID) && std::ranges::any_of(goods, [&](const GoodsInfoPtr& entry) {
-           return entry->type == GoodsType::Role && entry->ID == heroID;
-         });
+    return entry->type == GoodsType::Role && entry->ID == heroID;
+  });
 }
 
 /// Each price shares a holder with its icon.
