@@ -166,10 +166,10 @@ void GuideManager::ExecGuid() {
     case GuideType::Click: ShowClickStep(*step); break;
     case GuideType::Custom: break;
   }
-  PlaceSpeech(*step, place);
+  PlaceTip(*step, place);
 }
 
-void GuideManager::PlaceSpeech(const GuideItem& step, Vec2 preferred) {
+void GuideManager::PlaceTip(const GuideItem& step, Vec2 preferred) {
   std::optional<Rect> extent = ExtentOf(*mTipCtrl->GetNode());
   if (!mTipCtrl->IsActive() || !extent) return;
   // The hint to go on hangs under the bubble.
@@ -183,8 +183,8 @@ void GuideManager::PlaceSpeech(const GuideItem& step, Vec2 preferred) {
   const std::optional<Rect> target = TargetOf(step, screen);
   std::vector<Rect> landmarks = LandmarksInView();
   for (Rect& landmark : landmarks) landmark = Moved(landmark, -origin);
-  const Vec2 place = ::PlaceSpeech(*extent, preferred, Moved(screen, -origin),
-                                   target ? std::optional(Moved(*target, -origin)) : std::nullopt, landmarks);
+  const Vec2 place = PlaceSpeech(*extent, preferred, Moved(screen, -origin),
+                                 target ? std::optional(Moved(*target, -origin)) : std::nullopt, landmarks);
   if (place == preferred) return;
   mTipCtrl->MoveTo(place);
   mTapAnywhereHint->SetLocalPosition(place);

@@ -1,7 +1,6 @@
 #include "guide/SpeechPlacement.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -21,7 +20,7 @@ float OverlapArea(const Rect& a, const Rect& b) {
   return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
 }
 
-/// The range of centres that keep the box on the screen along one axis; its middle when the box is too big.
+/// A centre brought within the range that keeps the box on the screen; the middle of the range when the box is too big.
 float Clamped(float value, float low, float high) {
   return low <= high ? std::clamp(value, low, high) : (low + high) / 2;
 }
