@@ -30,6 +30,16 @@ bool IsNextInLine(const Static_Guide_t& row) {
   return row.ID == user.mGuideGroupID && row.Index == user.mGuideIndexID;
 }
 
+bool LacksWhatItSpends(const GuideItem& step) {
+  return !step.mNeedsProp.empty() && UserModel::Instance->PropCount(step.mNeedsProp) < step.mNeedsCount;
+}
+
+/// A lesson that could not be done is not offered again.
+void GiveUpGroup(int group) {
+  if (UserModel::Instance->mGuideGroupID == group) ApiHelper::RefreshGuide(0, 0);
+  ApiHelper::AddFinishedGuideGroupID(group);
+}
+
 }  // namespace
 
 bool GuideManager::CheckGuide(const GuideItem& step) {
@@ -48,5 +58,10 @@ bool GuideManager::CheckGuide(const GuideItem& step) {
     ApiHelper::AddFinishedGuideGroupID(row->ID);
     return false;
   }
-  return IsFeatureOpen(*row) && IsNextInLine(*row);
+  if (!IsFeatureOpen(*row) || !IsNextInLine(*row)) return false;
+  if (LacksWhatItSpends(step)) {
+    GiveUpGroup(row->ID);
+    return false;
+  }
+  return true;
 }

@@ -28,6 +28,8 @@ void GuideItem::Describe(Schema<GuideItem>& s) {
   s.Field("mGuideTipsPosition", &GuideItem::mGuideTipsPosition);
   s.Optional("mClickImage", &GuideItem::mClickImage);
   s.Field("mWaitsForTarget", &GuideItem::mWaitsForTarget);
+  s.Field("mNeedsProp", &GuideItem::mNeedsProp);
+  s.Field("mNeedsCount", &GuideItem::mNeedsCount);
   s.Field("mIsTempArea", &GuideItem::mIsTempArea);
   s.Optional("mSceneFixSprite", &GuideItem::mSceneFixSprite);
   s.Field("mEnablePass", &GuideItem::mEnablePass);

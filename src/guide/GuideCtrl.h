@@ -35,6 +35,10 @@ struct GuideItem {
   Ref<Node> mClickImage;
   /// The step does not begin while the target is hidden or lies under a dialog, a page or the transition mask.
   bool mWaitsForTarget = false;
+  /// A lesson that spends what it was given: when its turn comes and the player holds fewer than `mNeedsCount` of the
+  /// prop `mNeedsProp`, its group is recorded as finished instead of shown.
+  std::string mNeedsProp;
+  int64_t mNeedsCount = 0;
   /// The target is an overlay of the guide's own, shown only during the step and laid over `mSceneFixSprite`.
   bool mIsTempArea = false;
   Ref<SpriteRenderer> mSceneFixSprite;

@@ -1,17 +1,22 @@
 #include "guide/GuideManager.h"
 
 #include "data/tables/GuideTables.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/PointerEvents.h"
 #include "guide/EventTriggerListener.h"
 #include "guide/GuidanceCut.h"
 #include "guide/GuideCtrl.h"
 #include "guide/GuideHand.h"
 #include "guide/GuideSpeech.h"
 #include "guide/SoftGuide.h"
+#include "guide/SpeechPlacement.h"
 #include "model/api/DailyApi.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "ui/AudioManager.h"
+#include "ui/BaseDialog.h"
+#include "ui/DialogManager.h"
 
 namespace {
 
@@ -27,6 +32,50 @@ Vec2 TipPlace(GuidePosition position, float height) {
 void LayOverSprite(Node& overlay, const SpriteRenderer& sprite) {
   overlay.SetPosition(Camera::Main->WorldToScreen(sprite.GetNode()->Position()));
   overlay.SetSize(sprite.BoundsSize() * kPixelsPerUnit);
+}
+
+/// A target bigger than this share of the screen is an area to draw in rather than something to point at.
+constexpr float kLargestTarget = 0.5f;
+
+Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+/// The box on the screen around what shows of a node's children, around the node's own place.
+std::optional<Rect> ExtentOf(const Node& holder) {
+  std::optional<Rect> box;
+  for (const Node* child : holder.Children()) {
+    if (!child->IsActiveInHierarchy()) continue;
+    const Rect rect = PointerEvents::ScreenRect(*child);
+    box = box ? Union(*box, rect) : rect;
+  }
+  if (box) *box = Moved(*box, -Vec2(holder.Position()));
+  return box;
+}
+
+const BaseDialog* TopDialog() {
+  if (!DialogManager::Instance) return nullptr;
+  const std::vector<std::string> open = DialogManager::Instance->OpenDialogs();
+  return open.empty() ? nullptr : DialogManager::Instance->FindDialog(open.back());
+}
+
+/// What the speech must leave in view, of the topmost dialog, or of the screen when no dialog is open.
+std::vector<Rect> LandmarksInView() {
+  const BaseDialog* top = TopDialog();
+  std::vector<Rect> landmarks;
+  for (const SpeechKeepOut* mark : World::Root().GetComponentsInChildren<SpeechKeepOut>()) {
+    if (!mark->IsActiveAndEnabled() || (top && !mark->GetNode()->IsUnder(top->GetNode()))) continue;
+    landmarks.push_back(PointerEvents::ScreenRect(*mark->GetNode()));
+  }
+  return landmarks;
+}
+
+/// What the step points at, when it is something to leave in view.
+std::optional<Rect> TargetOf(const GuideItem& step, const Rect& screen) {
+  if (step.mGuideType == GuideType::Draw || !step.mClickImage || !step.mClickImage->IsActiveInHierarchy()) return {};
+  const Rect target = PointerEvents::ScreenRect(*step.mClickImage);
+  const float share = target.Width() * target.Height() / (screen.Width() * screen.Height());
+  return share <= kLargestTarget ? std::optional(target) : std::nullopt;
 }
 
 bool HasWhatItNeeds(const GuideItem& step) {
@@ -117,6 +166,29 @@ void GuideManager::ExecGuid() {
     case GuideType::Click: ShowClickStep(*step); break;
     case GuideType::Custom: break;
   }
+  PlaceTip(*step, place);
+}
+
+void GuideManager::PlaceTip(const GuideItem& step, Vec2 preferred) {
+  std::optional<Rect> extent = ExtentOf(*mTipCtrl->GetNode());
+  if (!mTipCtrl->IsActive() || !extent) return;
+  // The hint to go on hangs under the bubble.
+  Node& hint = step.mGuideType == GuideType::Dialogue ? mDialogueGuideCtrl->Box() : *mTapAnywhereHint;
+  if (hint.IsActiveInHierarchy()) {
+    if (const auto hintExtent = ExtentOf(hint)) extent = Union(*extent, *hintExtent);
+  }
+
+  const Rect screen = PointerEvents::ScreenRect(*GetNode());
+  const Vec2 origin = screen.Center();
+  const std::optional<Rect> target = TargetOf(step, screen);
+  std::vector<Rect> landmarks = LandmarksInView();
+  for (Rect& landmark : landmarks) landmark = Moved(landmark, -origin);
+  const Vec2 place = PlaceSpeech(*extent, preferred, Moved(screen, -origin),
+                                 target ? std::optional(Moved(*target, -origin)) : std::nullopt, landmarks);
+  if (place == preferred) return;
+  mTipCtrl->MoveTo(place);
+  mTapAnywhereHint->SetLocalPosition(place);
+  if (step.mGuideType == GuideType::Dialogue) mDialogueGuideCtrl->MoveTo(place);
 }
 
 void GuideManager::MaskTouches(float seconds) {

@@ -55,6 +55,8 @@ class GuideManager : public CustomBehaviour {
   void ExecGuid();
   void MaskTouches(float seconds);
   void ShowSpotlight(const GuideItem& step, bool dim);
+  /// Moves the speech off the target and the titles in view, as near to its step's place as it can.
+  void PlaceTip(const GuideItem& step, Vec2 preferred);
   void ShowClickStep(const GuideItem& step);
   void AwaitTap(Node& target, bool enablePass);
   void ClickEvent();

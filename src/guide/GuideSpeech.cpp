@@ -35,6 +35,8 @@ void TipCtrl::Init(const std::string& roleIcon, const std::string& tip, Vec2 pos
   mFadeAnim = Tweens::Fade(mBg, 1, kFadeTime);
 }
 
+void TipCtrl::MoveTo(Vec2 position) { GetNode()->SetLocalPosition(position); }
+
 void TipCtrl::Close() {
   if (!IsActive()) return;
   mFadeAnim.Kill();
@@ -56,6 +58,8 @@ void GuideDialogue::Init(const std::string& dialogue, Vec2 bgPosition, bool isMa
   mRootAnimator->SetActive(true);
   mMask->color = Color::Black(isMaskBlack ? kDimAlpha : 0);
 }
+
+void GuideDialogue::MoveTo(Vec2 bgPosition) { mRootAnimator->SetLocalPosition(bgPosition); }
 
 void GuideDialogue::Close() {
   if (!IsActive()) return;

@@ -16,6 +16,7 @@ class TipCtrl : public Component {
 
   /// An empty tip hides the bubble. As in a layout, "\n" written out breaks a line.
   void Init(const std::string& roleIcon, const std::string& tip, Vec2 position);
+  void MoveTo(Vec2 position);
   void Close();
 
  private:
@@ -32,6 +33,9 @@ class GuideDialogue : public Component {
   static void Describe(Schema<GuideDialogue>& s);
 
   void Init(const std::string& dialogue, Vec2 bgPosition, bool isMaskBlack);
+  void MoveTo(Vec2 bgPosition);
+  /// What is placed where the step's tip is.
+  Node& Box() const { return *mRootAnimator; }
   void Close();
   /// From `Init` until `Close`.
   bool IsValid() const { return mIsVailed; }
@@ -39,7 +43,6 @@ class GuideDialogue : public Component {
  private:
   /// Only for a layout that shows the line itself, besides the tip bubble.
   Ref<Text> mText;
-  /// What is placed where the step's tip is.
   Ref<Node> mRootAnimator;
   Ref<Image> mMask;
   Tween mFadeAnim;

@@ -5,11 +5,12 @@
 #include "guide/GuideManager.h"
 #include "guide/GuideSpeech.h"
 #include "guide/SoftGuide.h"
+#include "guide/SpeechPlacement.h"
 
 namespace {
 
 const RegisterTypes<GuidanceCut, GuidanceEventPenetrate, GuideCtrl, GuideDialogue, GuideHand, GuideManager,
-                    GuideUnforceNode, TipCtrl, UnforceGuideCtrl>
+                    GuideUnforceNode, SpeechKeepOut, TipCtrl, UnforceGuideCtrl>
     kTypes;
 
 }  // namespace

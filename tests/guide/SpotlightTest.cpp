@@ -1,5 +1,10 @@
 #include "data/Constant.h"
+#include "engine/core/World.h"
+#include "engine/widgets/PointerEvents.h"
+#include "guide/GuideSpeech.h"
+#include "guide/SpeechPlacement.h"
 #include "tests/support/PlayerTest.h"
+#include "ui/BaseDialog.h"
 #include "ui/DialogManager.h"
 
 namespace {
@@ -13,6 +18,35 @@ TEST_F(SpotlightTest, ADialogOverTheTargetCanBeClosedAndTheLessonGoesOn) {
   Press("Close");
   Wait(1);
   Run("expect step ShopTenOpen\nexpect no button RoleBtn\npress Open10\nuntil step ShopHeroFound");
+}
+
+}  // namespace
+
+namespace {
+
+Rect BoxAround(const Node& node) {
+  Rect box = PointerEvents::ScreenRect(node);
+  for (const Node* child : node.Children()) {
+    const Rect rect = PointerEvents::ScreenRect(*child);
+    box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
+  }
+  return box;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(SpotlightTest, TheSpeechLeavesTheDialogsTitleAndTheTargetInView) {
+  Run("reach 2\nunlearn 70 71\ndeed GameLevelID 1\npress enterGame\nuntil step QuestDone\nwait 1\npress Quest\n"
+      "until step QuestReceive\nwait 1");
+  const Rect speech = BoxAround(*World::Root().GetComponentInChildren<TipCtrl>()->GetNode());
+  const BaseDialog* quest = DialogManager::Instance->FindDialog(Constant::ThreadTaskDialog);
+  ASSERT_TRUE(quest);
+  const auto* title = quest->GetNode()->GetComponentInChildren<SpeechKeepOut>();
+  ASSERT_TRUE(title);
+  EXPECT_FALSE(Overlaps(speech, PointerEvents::ScreenRect(*title->GetNode())));
+  EXPECT_FALSE(Overlaps(speech, PointerEvents::ScreenRect(*Node::Find("Receive"))));
 }
 
 }  // namespace

@@ -75,11 +75,16 @@ TEST_F(DailyScreens, DaysThatTheSignInTableLacksAreLeftOut) {
   Run("expect no button Day1");
 }
 
-TEST_F(DailyScreens, AGiftOfTheFirstDayShowsWithoutAPictureOfItsOwn) {
-  SmallGameTest::Plant<StaticSignInSeven>(
-      {"DayIndex,GoodsType,GoodsID,GoodsCount", "1,1;1;1,BoxKey;Diamond;Gold,1;2;3"});
-  User().m7DayGiftBagIndex = 1;
-  EXPECT_THAT(Cells(*Open(Constant::SevenDaySignInDialog)), ElementsAre("BoxKey x1", "Diamond x2", "Gold x3"));
+TEST_F(DailyScreens, ANewPlayerTakesTheFirstDaysGiftOnTheFirstDay) {
+  ASSERT_EQ(User().m7DayGiftBagIndex, 1);
+  ASSERT_FALSE(User().mIs7DayGiftBagReveive);
+  const auto& dialog = *Open(Constant::SevenDaySignInDialog);
+  EXPECT_THAT(Cells(dialog), ElementsAre("Diamond x100", "BoxKey x2", "Gold x2000"));
+  const int64_t diamonds = User().PropCount("Diamond");
+  Run("press Receive\nwait 0.5\npress Collect\nwait 0.5");
+  EXPECT_EQ(User().PropCount("Diamond"), diamonds + 100);
+  EXPECT_EQ(User().m7DayGiftBagIndex, 2);
+  Run("expect no button Receive\nexpect button 明天再来");
 }
 
 TEST_F(DailyScreens, TheLastGiftClosesItsDialogAndTakesItsButtonAway) {

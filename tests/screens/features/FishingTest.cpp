@@ -36,10 +36,12 @@ class FishingTest : public HomeScreenTest {
   }
 
   /// The fish of the ripples that are on the water now, and have come since `before`.
-  static std::set<std::string> NewFish(const std::vector<Wave*>& before) {
+  /// The ripples of `before` are held by reference, since a new ripple may take the memory of one that has gone.
+  static std::set<std::string> NewFish(const std::vector<Ref<Wave>>& before) {
     std::set<std::string> fish;
     for (const Wave* wave : Ripples()) {
-      if (std::ranges::count(before, wave) == 0) fish.insert(wave->FishId());
+      if (std::ranges::none_of(before, [&](const Ref<Wave>& old) { return old.Get() == wave; }))
+        fish.insert(wave->FishId());
     }
     return fish;
   }
@@ -122,7 +124,8 @@ TEST_F(FishingTest, RipplesAreTheFirstFishBetweenTripsAndTheLastOnceTheBaitIsOut
 
   Press("GoFishBtn");
   Run("press MaxFishFoodBtn\nwait 0.5\npress confirm\nuntil no dialog UICommon/CommonDialog/AdsTipDialog");
-  const std::vector<Wave*> beforeBait = Ripples();
+  const std::vector<Wave*> ripples = Ripples();
+  const std::vector<Ref<Wave>> beforeBait(ripples.begin(), ripples.end());
   Wait(12);
   EXPECT_THAT(NewFish(beforeBait), testing::ElementsAre(fish.back()));
 }

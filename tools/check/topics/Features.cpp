@@ -12,7 +12,8 @@ constexpr int kKindsOfCatch = 4;
 constexpr int kPlacesInCatYard = 4;
 constexpr int kLevelsPerTree = 5;
 constexpr int kDaysPerWeek = 7;
-constexpr int kFirstGiftDay = 2;
+/// A new player takes the first gift on the day the game is begun.
+constexpr int kFirstGiftDay = 1;
 
 void CheckFish(Report& report, const Static_Fishing_t& fish) {
   CELL(fish, RippleWeight).Positive();

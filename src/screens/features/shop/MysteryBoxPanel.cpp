@@ -1,5 +1,7 @@
 #include "screens/features/shop/MysteryBoxPanel.h"
 
+#include <algorithm>
+
 #include "data/Constant.h"
 #include "data/DataConstant.h"
 #include "data/StaticConfig.h"
@@ -32,6 +34,15 @@ int AdvertOpensLeft() { return kAdvertOpensPerDay - UserModel::Instance->mShopGo
 bool WasOpenedToday() {
   const ShopBoxInfoPtr box = UserModel::Instance->mShopBoxs.Get(ShopBoxType::Goods);
   return box && box->dayOpenTimes > 0;
+}
+
+std::string GuideHero() { return StaticConfig::GetDataById("ShopBoxFirstGoods10GetRole"); }
+
+/// A hero among the goods that the player has not unlocked: its fragments came whole.
+bool BringsNewHero(const GoodsList& goods, const std::string& heroID) {
+  return !GameFunction::RoleIsUnlocked(heroID) && std::ranges::any_of(goods, [&](const GoodsInfoPtr& entry) {
+    return entry->type == GoodsType::Role && entry->ID == heroID;
+  });
 }
 
 /// Each price shares a holder with its icon.
@@ -91,12 +102,17 @@ void MysteryBoxPanel::Open10(bool isGuide) {
 
 void MysteryBoxPanel::OpenPaid(int openTimes, bool isGuide) {
   if (!mIsOpen) return;
-  ApiHelper::OpenShopGoodsBox(openTimes, false, isGuide, [this](ApiErrCode code, const GoodsList& goods) {
+  ApiHelper::OpenShopGoodsBox(openTimes, false, isGuide, [this, isGuide](ApiErrCode code, const GoodsList& goods) {
     if (code != ApiErrCode::Ok) return;
+    if (isGuide) mHasBroughtGuideHero = mHasBroughtGuideHero || BringsNewHero(goods, GuideHero());
     mIsOpen = false;
     StartRoutine(WaitSpin(goods));
     StartSchedulerOnce([goods] { ShopSupport::PromptShareIfRare(goods); }, kSharePromptDelay);
   });
+}
+
+bool MysteryBoxPanel::HasBroughtGuideHero() const {
+  return mHasBroughtGuideHero && !GameFunction::RoleIsUnlocked(GuideHero());
 }
 
 void MysteryBoxPanel::LookAds() {

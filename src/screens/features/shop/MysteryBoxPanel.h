@@ -16,6 +16,8 @@ class MysteryBoxPanel : public CustomBehaviour {
   void Open1();
   void Open10(bool isGuide);
   void LookAds();
+  /// Whether a guided ten-open of this page has brought the tutorial's hero, and that hero waits to be unlocked.
+  bool HasBroughtGuideHero() const;
 
  private:
   void ShowPrices();
@@ -25,6 +27,7 @@ class MysteryBoxPanel : public CustomBehaviour {
 
   /// False while a paid opening plays.
   bool mIsOpen = true;
+  bool mHasBroughtGuideHero = false;
   Ref<Text> mOpenBoxCostDiamond1;
   Ref<Text> mOpenBoxCostDiamond10;
   Ref<Text> mOpenBoxCostKey1;

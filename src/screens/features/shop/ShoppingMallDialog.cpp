@@ -6,6 +6,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Group.h"
 #include "engine/widgets/Text.h"
+#include "guide/GuideManager.h"
 #include "model/api/ShopApi.h"
 #include "model/state/UserModel.h"
 #include "screens/features/shop/FreeBoxPanels.h"
@@ -112,4 +113,6 @@ void ShoppingMallDialog::RefreshForAdvert() {
 
 void ShoppingMallDialog::StartGuideEvent(const std::string& parameter) {
   if (parameter == "firstGuide10TimesCard") mIsHasGuide = true;
+  // The draw may have been refused, or may have brought a hero that the player has already.
+  if (parameter == "guideHeroFound" && !mGoodsBox->HasBroughtGuideHero()) GuideManager::Instance->CurGuideFinished();
 }

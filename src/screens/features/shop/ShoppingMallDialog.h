@@ -22,7 +22,8 @@ class ShoppingMallDialog : public BaseDialog, public IMessageHandler {
   void MessageCallbackHandler(const std::string& route, const std::any& msg) override;
   /// "Flushed" (new offers), "Open1", "Open10", "LookAds", "Diamond", "Gold", "Prop", "Gratis" or "close".
   void ButtonClick(const std::string& type);
-  /// After "firstGuide10TimesCard" this page's ten-opens guarantee the tutorial's hero.
+  /// After "firstGuide10TimesCard" this page's ten-opens guarantee the tutorial's hero. "guideHeroFound" passes over
+  /// the step that praises that hero unless a guided ten-open has brought it and it is still to be unlocked.
   void StartGuideEvent(const std::string& parameter);
 
  private:

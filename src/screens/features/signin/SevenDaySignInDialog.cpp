@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kFirstPicturedDay = 2;
+constexpr int kFirstPicturedDay = 1;
 constexpr std::string_view kIdleState = "SevenDaySignlnDialogIdele";
 
 /// Equipment is shown at the level that it has in the player's chapter; null for a piece without a row.

@@ -1,0 +1,59 @@
+#include "guide/SpeechPlacement.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+/// What the speech keeps between itself and what it must not cover.
+constexpr float kGap = 12;
+/// The heights tried lie this far apart.
+constexpr float kStep = 8;
+/// Covering the target weighs more than covering any amount of the rest.
+constexpr float kTargetWeight = 1e4f;
+
+Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+
+float OverlapArea(const Rect& a, const Rect& b) {
+  const Vec2 low = glm::max(a.min, b.min - Vec2(kGap));
+  const Vec2 high = glm::min(a.max, b.max + Vec2(kGap));
+  return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
+}
+
+/// A centre brought within the range that keeps the box on the screen; the middle of the range when the box is too big.
+float Clamped(float value, float low, float high) {
+  return low <= high ? std::clamp(value, low, high) : (low + high) / 2;
+}
+
+}  // namespace
+
+Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, const std::optional<Rect>& target,
+                 std::span<const Rect> landmarks) {
+  const float lowest = screen.min.y - extent.min.y;
+  const float highest = screen.max.y - extent.max.y;
+  const float x = Clamped(preferred.x, screen.min.x - extent.min.x, screen.max.x - extent.max.x);
+  const float first = Clamped(preferred.y, lowest, highest);
+  if (lowest > highest) return {x, first};
+
+  std::vector<float> heights{first};
+  for (float offset = kStep; first - offset >= lowest || first + offset <= highest; offset += kStep) {
+    if (first + offset <= highest) heights.push_back(first + offset);
+    if (first - offset >= lowest) heights.push_back(first - offset);
+  }
+  const auto cost = [&](float y) {
+    const Rect box = Moved(extent, {x, y});
+    float covered = target ? kTargetWeight * OverlapArea(box, *target) : 0;
+    for (const Rect& landmark : landmarks) covered += OverlapArea(box, landmark);
+    return covered;
+  };
+  float best = first;
+  float bestCost = cost(first);
+  for (const float y : heights) {
+    if (bestCost == 0) break;
+    if (const float c = cost(y); c < bestCost) {
+      best = y;
+      bestCost = c;
+    }
+  }
+  return {x, best};
+}
