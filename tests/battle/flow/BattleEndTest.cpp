@@ -127,8 +127,8 @@ TEST_F(BattleEndTest, TheReviveOfferCountsDownAndRunsOutAsADecline) {
   FellHero();
   Run(fmt::format("until dialog {}", Constant::BattleFailDialog));
   const auto shown = [] {
-    Node* offer = DialogManager::Instance->FindDialog(Constant::BattleFailDialog)->GetNode();
-    return offer->FindDescendant("mTextRemainTime")->GetComponent<Text>()->text;
+    const BaseDialog* offer = DialogManager::Instance->FindDialog(Constant::BattleFailDialog);
+    return offer ? offer->GetNode()->FindDescendant("mTextRemainTime")->GetComponent<Text>()->text : "closed";
   };
   EXPECT_EQ(shown(), "10");
   Wait(1.2f);
