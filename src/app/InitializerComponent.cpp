@@ -1,5 +1,7 @@
 #include "app/InitializerComponent.h"
 
+#include "battle/flow/BattleManager.h"
+#include "battle/scene/BattleScene.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -11,6 +13,12 @@
 namespace {
 
 constexpr const char* kQuitQuestion = "是否退出游戏？";
+
+/// The battle that is being played, if any.
+BattleManager* RunningBattle() {
+  if (!BattleManager::Instance.Exists() || !BattleManager::Instance->mScene) return nullptr;
+  return BattleManager::Instance.Get();
+}
 
 }  // namespace
 
@@ -25,5 +33,20 @@ void InitializerComponent::OnUpdate() {
   if (PublisherSdk& sdk = PublisherSdk::Current(); sdk.IsSupportExit()) return sdk.OpenExitGame();
   // There is one pop-up, and whoever put another message on it is waiting for the answer.
   if (PopComponent::Instance->IsShowing() && PopComponent::Instance->Message() != kQuitQuestion) return;
-  DialogManager::Instance->AddPopDialog(kQuitQuestion, Application::Quit, [] {});
+  HoldBattle();
+  DialogManager::Instance->AddPopDialog(kQuitQuestion, Application::Quit, Guard([this] { ReleaseBattle(); }));
+}
+
+void InitializerComponent::HoldBattle() {
+  // The battle waits for the answer as it waits behind the pause dialog. One that was paused already stays as it was.
+  BattleManager* battle = RunningBattle();
+  if (!battle || battle->mIsPause || mHeldBattle) return;
+  battle->Pause();
+  mHeldBattle = battle->mScene;
+}
+
+void InitializerComponent::ReleaseBattle() {
+  BattleManager* battle = RunningBattle();
+  if (battle && mHeldBattle && battle->mScene.Get() == mHeldBattle.Get()) battle->Resume();
+  mHeldBattle = nullptr;
 }

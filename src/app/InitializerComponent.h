@@ -2,10 +2,20 @@
 
 #include "engine/core/Component.h"
 
+class BattleScene;
+
 /// Applies the application's settings at the start and answers the back key from then on. The frame rate and the
 /// single touch are the engine's own.
 class InitializerComponent : public Component {
  public:
   void OnStart() override;
   void OnUpdate() override;
+
+ private:
+  /// Pauses a running battle while the player is asked whether to quit, and lets it go on after a cancel.
+  void HoldBattle();
+  void ReleaseBattle();
+
+  /// The battle that the question paused.
+  Ref<BattleScene> mHeldBattle;
 };

@@ -26,10 +26,14 @@ void BattleManager::Init() {
   if (!StaticChapter::GetChapter(mCurSelectChapter)) Log::Error("There is no chapter {}", mCurSelectChapter);
 
   ClearObjects();
+  const float lastUpgradeOffer = mShowStartTime;
   ResetRun();
   ResetGuide();
   InitBattleProcessData();
   TakeOverSavedRun();
+  // A continued run goes on with its clock, and so with the offer's cooling time. A time beyond its clock is another
+  // battle's.
+  if (mIsContinueBattleWave && lastUpgradeOffer <= mTotalTime) mShowStartTime = lastUpgradeOffer;
   InitBattleStart();
   mIsInitFinish = true;
 }
@@ -44,6 +48,7 @@ void BattleManager::ResetRun() {
   CloseAutoFight();
 
   mTotalTime = 0;
+  mShowStartTime = 0;
   mAlreadyRebirthNum = 0;
   mIsContinueBattleWave = false;
   mIsWaitNextWave = false;

@@ -275,7 +275,8 @@ class BattleManager {
   int mTreasureMoney = 0;
   int mAlreadyBuyTreasureNum = 0;
   int mFreeRefreshTalentNum = 0;
-  /// When the talent choice last offered an additional skill; it carries over between battles.
+  /// The battle time at which the talent choice last offered the next level of a pick; 0 for none yet in this battle.
+  /// A run that is continued keeps it, as it keeps its clock.
   float mShowStartTime = 0;
 
   bool mIsPaintGuideTask = false;

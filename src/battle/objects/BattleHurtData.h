@@ -10,7 +10,7 @@ struct HitParameters {
   AttackType attackType = AttackType::NONE;
 };
 
-/// One hit. Whoever takes it writes the damage that got through back into it.
+/// One hit, shared by every target of a bullet; each takes `mDamage` less its own reduction.
 struct BattleHurtData {
   /// A copy for a follow-up bullet, which never sends its target flying.
   BattleHurtData Clone() const { return {mAttacker, mDamage, mIsCrit}; }

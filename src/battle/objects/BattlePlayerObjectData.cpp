@@ -38,6 +38,8 @@ constexpr float kBeginnerCostChange = -0.5f;
 constexpr float kRagePerSecond = 5;
 /// `DrawLineDistanceConsumeMp` is the price of this length.
 constexpr float kPricedLength = 10;
+/// A revived hero stands up among those who felled it, and needs a moment to get away.
+constexpr float kReviveGuardSeconds = 2;
 
 constexpr char kTryOutSkill[] = "ChangeRoleSkill1";
 /// Half of the try-out's strength stays, to carry the player through the rest of the tutorial.
@@ -97,6 +99,7 @@ std::string BattlePlayerObjectData::GetInitialActiveTalent() const {
 }
 
 void BattlePlayerObjectData::BattleUpdate(float time) {
+  UpdateReviveGuard(time);
   if (mStaticTime > 0) {
     mStaticTime = std::max(0.f, mStaticTime - time);
     return;
@@ -128,7 +131,15 @@ void BattlePlayerObjectData::UpdateFreeDrawing(float time) {
   }
 }
 
-void BattlePlayerObjectData::Onhurt(BattleHurtData& hData) {
+void BattlePlayerObjectData::UpdateReviveGuard(float time) {
+  if (mReviveGuardTime <= 0) return;
+  mReviveGuardTime = std::max(0.f, mReviveGuardTime - time);
+  if (mReviveGuardTime == 0) mIsInvincible = false;
+}
+
+void BattlePlayerObjectData::Onhurt(const BattleHurtData& hData) {
+  // A hit that does not land neither shakes the field nor pays MP and rage.
+  if (!IsEnableAttacked()) return;
   BattleUnitObjectData::Onhurt(hData);
   BattleManager::Instance->mScene->StartShake();
   RecoveryMp(Attribute(MpOnhurtAddFixed) + Attribute(MpOnhurtAddPercent) * Attribute(MaxMp));
@@ -139,6 +150,8 @@ void BattlePlayerObjectData::ReBirth() {
   mAttributeComponent->SetBaseAbilityByType(Hp, Attribute(MaxHp));
   mIsDead = false;
   mCurBattleUnitState = BattleUnitState::IDLE;
+  mReviveGuardTime = kReviveGuardSeconds;
+  mIsInvincible = true;
   if (mBattleBaseObjectUnit) mBattleBaseObjectUnit->ReBirth();
   // Fallen in mid-dash, it would stay proof against bullets, and the enemies frozen, under the combo of that dash.
   if (!mCanBulletHurt) {

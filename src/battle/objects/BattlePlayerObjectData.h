@@ -18,9 +18,11 @@ class BattlePlayerObjectData : public BattleUnitObjectData {
   void Init() override;
   void InitByBattleRoleInfo(BattleRoleInfoPtr info);
   void BattleUpdate(float time) override;
-  void Onhurt(BattleHurtData& hData) override;
-  /// Back on its feet with full HP.
+  void Onhurt(const BattleHurtData& hData) override;
+  /// Back on its feet with full HP, and for a moment proof against every hit.
   void ReBirth();
+  /// Whether the protection after a revive still holds.
+  bool IsGuarded() const { return mReviveGuardTime > 0; }
   void RecoveryHpAtWaveStart();
 
   /// Names the hero's unit template and portraits.
@@ -160,6 +162,7 @@ class BattlePlayerObjectData : public BattleUnitObjectData {
   bool CanLevelUp() const;
   void ResetCurLevelExp();
   void UpdateFreeDrawing(float time);
+  void UpdateReviveGuard(float time);
   float MpPerLength(bool isAutoFight) const;
 
   void UpdateLineAttack(float step);
@@ -195,6 +198,8 @@ class BattlePlayerObjectData : public BattleUnitObjectData {
   /// Tells whether anything was composed.
   bool ComposeAllTreasure();
 
+  /// Battle seconds left of the protection after a revive.
+  float mReviveGuardTime = 0;
   float mLineAttackTimer = 0;
   std::vector<LineAttackRecord> mAlreadyLineAttackUnit;
   BattleAceState mAceState = BattleAceState::Banner;

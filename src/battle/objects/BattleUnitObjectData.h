@@ -62,7 +62,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   bool IsEnableAttacked() const;
   /// A hit from this fighter's numbers as they are now, with the roll for a critical one.
   BattleHurtPtr GetBattleHurtData(float damageRate, const HitParameters& parameters = {});
-  virtual void Onhurt(BattleHurtData& hurt);
+  /// Takes the damage of the hit less this fighter's reduction, and leaves the hit as it was.
+  virtual void Onhurt(const BattleHurtData& hurt);
   void Dead();
   /// The fighter's own reaction to an event, after its skills have started.
   void CheckTrigger(EventTriggerBaseType trigger);
@@ -157,7 +158,7 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   void RecallSkill(const BattleSkillData& slot);
   void StartAction(BattleSkillData& slot, TriggerData parameters);
 
-  void ShowHit(const BattleHurtData& hurt);
+  void ShowHit(float damage, bool isCrit);
   void MarkDead();
   void DieAsBoss();
   void DieAsEnemy();

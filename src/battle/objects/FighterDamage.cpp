@@ -69,11 +69,13 @@ BattleHurtPtr BattleUnitObjectData::GetBattleHurtData(float damageRate, const Hi
   return hurt;
 }
 
-void BattleUnitObjectData::Onhurt(BattleHurtData& hurt) {
+void BattleUnitObjectData::Onhurt(const BattleHurtData& hurt) {
   if (!IsEnableAttacked()) return;
-  hurt.mDamage *= 1 - (Attribute(AttributeType::CommonDamageReduce) + kReductionFrom.Of(*this, hurt.mAttacker.get()));
-  ShowHit(hurt);
-  mAttributeComponent->ChangeBaseAbilityByType(AttributeType::Hp, -hurt.mDamage);
+  // The record is shared by every hit of a bullet and its spread, so the reduction of this target stays out of it.
+  const float reduction = Attribute(AttributeType::CommonDamageReduce) + kReductionFrom.Of(*this, hurt.mAttacker.get());
+  const float damage = hurt.mDamage * (1 - reduction);
+  ShowHit(damage, hurt.mIsCrit);
+  mAttributeComponent->ChangeBaseAbilityByType(AttributeType::Hp, -damage);
 
   // A boss cannot be thrown out: its wave ends only through its death.
   if (hurt.mIsHitFly && !mIsBoss) {
@@ -88,11 +90,11 @@ void BattleUnitObjectData::Onhurt(BattleHurtData& hurt) {
   }
 }
 
-void BattleUnitObjectData::ShowHit(const BattleHurtData& hurt) {
+void BattleUnitObjectData::ShowHit(float damage, bool isCrit) {
   if (!mBattleBaseObjectUnit) return;
   mBattleBaseObjectUnit->StartHurtAnim();
   mBattleBaseObjectUnit->StartHpBarAppear();
-  BattleShowInfoManager::ShowDamage(*mBattleBaseObjectUnit, ToInt(hurt.mDamage), hurt.mIsCrit);
+  BattleShowInfoManager::ShowDamage(*mBattleBaseObjectUnit, ToInt(damage), isCrit);
 }
 
 void BattleUnitObjectData::CheckTrigger(EventTriggerBaseType trigger) {

@@ -33,4 +33,5 @@ void BattleUnitConfig::Describe(Schema<BattleUnitConfig>& s) {
   s.Optional("mSkeletonSkinAnimatorController", &BattleUnitConfig::mSkeletonSkinAnimatorController);
   s.Optional("mSmokeObject", &BattleUnitConfig::mSmokeObject);
   s.Optional("mDashTrail", &BattleUnitConfig::mDashTrail);
+  s.Optional("mGuardObject", &BattleUnitConfig::mGuardObject);
 }

@@ -52,4 +52,6 @@ class BattleUnitConfig : public Component {
   Ref<Node> mSmokeObject;
   /// The streak behind the dashing hero.
   Ref<Trail> mDashTrail;
+  /// The bubble around the hero while the protection after a revive holds.
+  Ref<Node> mGuardObject;
 };

@@ -114,7 +114,11 @@ void BattleBaseObjectUnit::Talk(const std::string& text, float waitTime) {
 void BattleBaseObjectUnit::UpdateGauges(float dt) {
   BattleUnitConfig& config = *mBattleUnitConfig;
   mHpBar.Update(*mFighter, config, dt);
-  if (mFighter->mIsPlayer) mMpBar.Update(static_cast<BattlePlayerObjectData&>(*mFighter), config, dt);
+  if (mFighter->mIsPlayer) {
+    const auto& hero = static_cast<const BattlePlayerObjectData&>(*mFighter);
+    mMpBar.Update(hero, config, dt);
+    if (config.mGuardObject) config.mGuardObject->SetActive(hero.IsGuarded());
+  }
   if (config.mNeedPaintCoordinate) UpdateRing();
   if (!mBodyEffects.IsIdle() && mRenderer) mBodyEffects.Update(mRenderer->material, dt);
 }

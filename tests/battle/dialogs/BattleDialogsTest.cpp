@@ -26,6 +26,22 @@ TEST_F(BattleDialogsTest, ThePauseHoldsThroughACancelledExitAndSwitchesAllSound)
   EXPECT_GT(Battle().mTotalTime, seconds);
 }
 
+TEST_F(BattleDialogsTest, TheQuestionOfQuittingHoldsTheBattleAndACancelLetsItGoOn) {
+  Run("back\nuntil text 是否退出游戏 1");
+  const float seconds = Battle().mTotalTime;
+  Run("wait 3\nback\nwait 1");
+  EXPECT_EQ(Battle().mTotalTime, seconds);
+  Run("press 取消\nwait 0.6");
+  EXPECT_GT(Battle().mTotalTime, seconds);
+
+  // Over the pause dialog, the pause stays the dialog's to end.
+  Open("Pause", Constant::BattlePauseDialog);
+  Run("back\nuntil text 是否退出游戏 1\npress 取消\nwait 0.6");
+  EXPECT_TRUE(Battle().mIsPause);
+  Run("press Resume\nwait 0.6");
+  EXPECT_FALSE(Battle().mIsPause);
+}
+
 TEST_F(BattleDialogsTest, AutoFightKillsUntilItsTimeRunsOutAndAdvertsFillItToTheCap) {
   User().mFightAutoTime = 12;
   Open("AutoFight", Constant::AutoFightDialog);

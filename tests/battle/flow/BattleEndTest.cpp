@@ -3,9 +3,11 @@
 #include "battle/flow/RunningManager.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/views/BattleBaseObjectUnit.h"
+#include "battle/views/BattleUnitConfig.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Text.h"
 #include "skills/build/RunBuild.h"
 #include "tests/support/FightTest.h"
 
@@ -92,6 +94,56 @@ TEST_F(BattleEndTest, TheOneReviveWaitsForATouchAndIsSpentEvenAcrossAResume) {
   AwaitWave(1);
   Fall(Constant::GameOverDialog);
   EXPECT_FALSE(IsOpen(Constant::BattleFailDialog));
+}
+
+TEST_F(BattleEndTest, ARevivedHeroWithstandsEveryHitForTwoSecondsOfBattleAndShowsIt) {
+  Fight(1);
+  Fall(Constant::BattleFailDialog);
+  // The advert stops the offer's clock: watched in its last seconds, it still revives.
+  Wait(7);
+  WatchAdvert("Rebirth");
+  ASSERT_FALSE(IsOpen(Constant::GameOverDialog));
+  const Node& guard = *Hero().mBattleBaseObjectUnit->mBattleUnitConfig->mGuardObject;
+  EXPECT_TRUE(guard.IsActive());
+  // Until the touch that lets the battle go on, the protection waits with it.
+  Wait(3);
+  EXPECT_TRUE(Hero().IsGuarded());
+
+  Tap({540, 900});
+  const float start = Battle().mTotalTime;
+  FellHero();
+  EXPECT_EQ(Hero().GetCurHp(), Hero().GetMaxHp());
+  ASSERT_TRUE(WaitUntil([] { return !Hero().IsGuarded(); }));
+  EXPECT_NEAR(Battle().mTotalTime - start, 2, 0.1f);
+  Step();
+  EXPECT_FALSE(guard.IsActive());
+  FellHero();
+  Await(Constant::GameOverDialog);
+}
+
+TEST_F(BattleEndTest, TheReviveOfferCountsDownAndRunsOutAsADecline) {
+  Fight(1);
+  SweepToWave(2);
+  FellHero();
+  Run(fmt::format("until dialog {}", Constant::BattleFailDialog));
+  const auto shown = [] {
+    const BaseDialog* offer = DialogManager::Instance->FindDialog(Constant::BattleFailDialog);
+    return offer ? offer->GetNode()->FindDescendant("mTextRemainTime")->GetComponent<Text>()->text : "closed";
+  };
+  EXPECT_EQ(shown(), "10");
+  Wait(1.2f);
+  EXPECT_EQ(shown(), "9");
+  // The question of quitting holds the offer's clock as it holds the battle.
+  Run("back\nuntil text 是否退出游戏 1\nwait 3");
+  EXPECT_EQ(shown(), "9");
+  Run("press 取消");
+  Wait(8.2f);
+  EXPECT_EQ(shown(), "1");
+  EXPECT_FALSE(IsOpen(Constant::GameOverDialog));
+  Await(Constant::GameOverDialog);
+  EXPECT_FALSE(IsOpen(Constant::BattleFailDialog));
+  EXPECT_FALSE(Result().Get<bool>("IsWin"));
+  EXPECT_EQ(Result().Get<int>("FinishWave"), 1);
 }
 
 TEST_F(BattleEndTest, EachTurnOfABattleIsReportedWithItsChapterWaveAndTime) {

@@ -144,6 +144,21 @@ TEST_F(BulletTest, AnEnemysBulletTakesAimAndHurtsAfterItsCastersDeath) {
   EXPECT_EQ(DamageTaken(Hero()), 30);
 }
 
+TEST_F(BulletTest, ABulletThatHitsAgainIsReducedOnceEachTime) {
+  const BattleUnitPtr caster = SpawnEnemy({5, 5});
+  Set(*caster, AttributeType::Attack, 40);
+  Set(Hero(), AttributeType::CommonDamageReduce, 0.5f);
+  const BattleBulletPtr pulse = FireBullet(*caster,
+                                           {.mStartSpeed = 0,
+                                            .mBulletDamageType = BulletDamageType::Interval,
+                                            .mIntervalDamageTime = 0.5f,
+                                            .mCanAttackRepeatEnemy = true},
+                                           {});
+  Wait(1.6f);
+  EXPECT_EQ(DamageTaken(Hero()), 60);
+  EXPECT_EQ(pulse->mBattleHurtData->mDamage, 40);
+}
+
 TEST_F(BulletTest, AContagionJumpsOnForItsGenerations) {
   LineUp(5);
   Fire({.mIsAutoAimTarget = true,

@@ -59,7 +59,10 @@ TEST_F(FighterTest, AHitCountsItsKindItsTargetAndItsLuck) {
   Set(Hero(), EliteEnemyDamageReduce, 0.25f);
   Hero().Onhurt(*crit);
   EXPECT_EQ(DamageTaken(Hero()), 55);
-  EXPECT_EQ(crit->mDamage, 55);
+  // The record is the bullet's for all its hits: each is reduced once, from the damage it was made with.
+  EXPECT_EQ(crit->mDamage, 110);
+  Hero().Onhurt(*crit);
+  EXPECT_EQ(DamageTaken(Hero()), 110);
 }
 
 TEST_F(FighterTest, AnEnemyDiesOnceAndStaysReadableForTheSkillItsDeathStarted) {
@@ -133,8 +136,11 @@ TEST_F(FighterTest, AHeroRestoredWithoutHpFallsAndCanBeRevived) {
   ASSERT_TRUE(WaitUntil([] { return Battle().mIsGameOver; }, 2));
   Hero().ReBirth();
   Step();
-  EXPECT_TRUE(Hero().IsEnableAttacked());
   EXPECT_TRUE(Hero().mBattleBaseObjectUnit->mObj->IsActive());
+  // Once the protection after the revive is over.
+  Battle().Resume();
+  Wait(2.1f);
+  EXPECT_TRUE(Hero().IsEnableAttacked());
 }
 
 TEST_F(FighterTest, LevelsWaitForTheEndOfAPauseAndEndWithTheTable) {

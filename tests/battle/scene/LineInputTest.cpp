@@ -1,3 +1,4 @@
+#include "battle/flow/BattleConfigData.h"
 #include "battle/scene/LineInput.h"
 
 #include "engine/platform/Input.h"
@@ -15,6 +16,11 @@ class LineInputTest : public BattleTest {
     Step();
   }
   void DrawOnField(const std::vector<Vec2>& points) { AutoPlayer(*this).DrawThrough(points); }
+
+  /// What a unit of an auto-fight line costs.
+  static float AutoMpPerUnit() {
+    return Hero().GetDrawLineDistanceConsumeMp() / 10 * BattleConfigData::Instance->mAutoFightAdditionalConsumeMp;
+  }
 };
 
 using Kind = InputEvent::Kind;
@@ -145,6 +151,43 @@ TEST_F(LineInputTest, TheSweepLessonTakesOnlyALineThroughEveryDummy) {
 
   DrawOnField({{3, 2.36f}, {3, -4.46f}});
   EXPECT_TRUE(WaitUntil([] { return Battle().GetBattleEnemyNum() == 0 && !Battle().mIsGuideWaitDrawLineAttack; }));
+}
+
+TEST_F(LineInputTest, AutoFightRestsASecondOfBattleTimeBeforeItsFirstLine) {
+  SpawnEnemy({3, 0});
+  Battle().OpenAutoFight();
+  // Auto fight runs the battle at 1.2 times: 0.8 s is 0.96 s of battle time.
+  Wait(0.8f);
+  EXPECT_TRUE(Battle().mLineMsg.empty());
+  Wait(0.1f);
+  EXPECT_THAT(Battle().mLineMsg, testing::ElementsAre(IsAt(0, 0), IsAt(3, 0), testing::_));
+}
+
+TEST_F(LineInputTest, AutoFightDrawsNoLineThatItsMpCannotCarryToTheFirstTarget) {
+  SpawnEnemy({6.5f, 0});
+  // Dear lines, so that the MP for the start is there while the MP for the way is not.
+  Set(Hero(), AttributeType::DrawLineDistanceConsumeMp, 100);
+  Set(Hero(), AttributeType::Mp, 6.4f * AutoMpPerUnit());
+  ASSERT_TRUE(Battle().CanDrawLine());
+  Battle().OpenAutoFight();
+  Wait(3);
+  EXPECT_TRUE(Battle().mLineMsg.empty());
+
+  Set(Hero(), AttributeType::Mp, 6.6f * AutoMpPerUnit());
+  Step(2);
+  EXPECT_THAT(Battle().mLineMsg, testing::ElementsAre(IsAt(0, 0), IsAt(6.5f, 0), testing::_));
+}
+
+TEST_F(LineInputTest, AutoFightEndsItsLineAtASafePointThatCostsNothing) {
+  SpawnEnemy({3, 0});
+  BattleConfigData::Instance->mAutoFightSafePosProbability = 1;
+  const float before = Hero().Attribute(AttributeType::Mp);
+  Battle().OpenAutoFight();
+  ASSERT_TRUE(WaitUntil([] { return !Battle().mLineMsg.empty(); }));
+  ASSERT_EQ(Battle().mLineMsg.size(), 3);
+  EXPECT_NEAR(glm::distance(Vec2(Battle().mLineMsg[2]), Vec2(3, 0)), 3, 0.05f);
+  const float cost = Hero().GetDrawLineStartConsumeMp() + 3 * AutoMpPerUnit();
+  EXPECT_NEAR(before - Hero().Attribute(AttributeType::Mp), cost, 0.01f);
 }
 
 TEST_F(FightTest, AShakyHandDrawnLoopReleasesTheAceAndAZigzagDoesNot) {

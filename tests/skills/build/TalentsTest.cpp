@@ -2,6 +2,7 @@
 
 #include "data/Constant.h"
 #include "data/StaticConfig.h"
+#include "model/api/ChapterApi.h"
 #include "skills/build/TalentPools.h"
 #include "tests/skills/build/BuildTest.h"
 #include "ui/BaseDialog.h"
@@ -179,6 +180,33 @@ TEST_F(TalentsTest, ALatePickOffersItsNextLevelAndThenCoolsDown) {
   Choose({MakeTalent("3002")});
   Run("press Card1\nwait 1");
   EXPECT_FALSE(IsOpen(Constant::SelectTalentDialog));
+}
+
+TEST_F(TalentsTest, EachBattleOffersTheNextLevelAtItsFirstLatePickAndAContinuedRunKeepsTheCooling) {
+  const auto isOfferedAt = [this](float seconds, const char* talent) {
+    Battle().mCurWave = StaticConfig::GetIntDataById("AdditionalSkillStartWave") + 1;
+    Battle().mTotalTime = seconds;
+    Choose({MakeTalent(talent)});
+    Run("press Card1\nwait 1.5");
+    const bool isOffered = IsOpen(Constant::SelectTalentDialog);
+    if (isOffered) Run("press NoNeedBtn\nwait 0.6");
+    return isOffered;
+  };
+  const auto reenter = [this] {
+    EnterBattle(*this);
+    MakeHeroPlain();
+  };
+  ASSERT_TRUE(isOfferedAt(100, "3001"));
+
+  // Within the cooling time of the offer, by the clock of the run.
+  ASSERT_TRUE(User().mBattleData.mIsFighting);
+  reenter();
+  EXPECT_FALSE(isOfferedAt(150, "3002"));
+
+  // A new battle begins its clock, and its offers, afresh.
+  ApiHelper::CancelBattleInfo();
+  reenter();
+  EXPECT_TRUE(isOfferedAt(50, "3001"));
 }
 
 TEST_F(TalentsTest, ALessonFixesTheCardsAndWaivesTheAdverts) {
