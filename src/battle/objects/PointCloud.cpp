@@ -1,6 +1,7 @@
 #include "battle/objects/PointCloud.h"
 
 #include <numeric>
+#include <ranges>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -15,11 +16,20 @@ constexpr float kMostElongated = 6;
 constexpr float kUnlikeDistance = 2.5f;
 /// A stroke that passes its start again within this share of its length at the end has gone round too far.
 constexpr float kOvershootShare = 0.25f;
+/// Ends closer than this share of the stroke's length leave too short a gap to have a way of its own.
+constexpr float kGapWithWayShare = 0.05f;
+/// The way the stroke leaves its start, and comes to its end, is taken over this share of its length.
+constexpr float kHeadingShare = 0.1f;
+
+float LengthOf(std::span<const Vec2> stroke) {
+  float length = 0;
+  for (size_t i = 1; i < stroke.size(); ++i) length += glm::distance(stroke[i - 1], stroke[i]);
+  return length;
+}
 
 /// The stroke without what it runs past its start: the end is taken to be where its last part comes nearest the start.
 std::span<const Vec2> WithoutOvershoot(std::span<const Vec2> stroke) {
-  float length = 0;
-  for (size_t i = 1; i < stroke.size(); ++i) length += glm::distance(stroke[i - 1], stroke[i]);
+  const float length = LengthOf(stroke);
   size_t end = stroke.size() - 1;
   float nearest = glm::distance(stroke.front(), stroke.back());
   float fromEnd = 0;
@@ -31,6 +41,37 @@ std::span<const Vec2> WithoutOvershoot(std::span<const Vec2> stroke) {
     }
   }
   return stroke.first(end + 1);
+}
+
+/// The way from the first point of `points` to the first that lies `reach` from it, or to the last.
+Vec2 WayFrom(auto points, float reach) {
+  const Vec2 from = *points.begin();
+  Vec2 to = from;
+  for (const Vec2& point : points) {
+    to = point;
+    if (glm::distance(from, point) >= reach) break;
+  }
+  return to - from;
+}
+
+/// The angle between two ways, 0 where either has no length.
+float Turn(Vec2 from, Vec2 to) {
+  if (glm::length(from) == 0 || glm::length(to) == 0) return 0;
+  return std::acos(std::clamp(glm::dot(glm::normalize(from), glm::normalize(to)), -1.f, 1.f));
+}
+
+/// Whether joining the ends turns the stroke back on itself: then the gap is a side of its own, as where a line went
+/// out and came back beside its start, and not the rest of a round or a corner cut short. Over the gap the stroke
+/// turns by the two turns at its ends; a corner cut short turns by less than half a turn, while a stroke that went
+/// out and came back has turned by the other half at its far end, less the opening between its legs.
+bool ClosingTurnsBack(std::span<const Vec2> stroke) {
+  const float length = LengthOf(stroke);
+  const Vec2 gap = stroke.front() - stroke.back();
+  if (glm::length(gap) <= length * kGapWithWayShare) return false;
+  const float reach = length * kHeadingShare;
+  const Vec2 leaving = WayFrom(stroke, reach);
+  const Vec2 arriving = -WayFrom(std::views::reverse(stroke), reach);
+  return Turn(arriving, gap) + Turn(gap, leaving) > kPi;
 }
 
 /// Evenly spaced points round the stroke, its last point joined to its first. False for a stroke without length.
@@ -121,7 +162,8 @@ std::optional<Gesture> Gesture::FromStroke(std::string name, std::span<const Vec
   if (stroke.size() < 2) return std::nullopt;
   Gesture gesture{std::move(name), {}};
   Cloud outline;
-  if (!ResampleClosed(WithoutOvershoot(stroke), outline) || !Stretch(outline)) return std::nullopt;
+  const std::span<const Vec2> closed = WithoutOvershoot(stroke);
+  if (ClosingTurnsBack(closed) || !ResampleClosed(closed, outline) || !Stretch(outline)) return std::nullopt;
   // Stretching spaces the points unevenly; they are spaced again along the stretched outline.
   if (!ResampleClosed(outline, gesture.points)) return std::nullopt;
   const Vec2 centre = std::accumulate(gesture.points.begin(), gesture.points.end(), Vec2()) / float{kPointCount};

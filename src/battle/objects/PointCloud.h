@@ -16,7 +16,8 @@
 struct Gesture {
   static constexpr int kPointCount = 64;
 
-  /// Empty for a stroke that encloses no area, or one so long and thin that it is more a line than a shape.
+  /// Empty for a stroke that encloses no area, one so long and thin that it is more a line than a shape, or one that
+  /// went out and came back beside its start, so that the gap between its ends would be a side of its own.
   static std::optional<Gesture> FromStroke(std::string name, std::span<const Vec2> stroke);
   /// From <Gesture Name=""><Stroke><Point X="" Y=""/>...; y points down. Empty for a text that holds no shape.
   static std::optional<Gesture> FromXml(const std::string& text);

@@ -113,6 +113,21 @@ class Hand {
     return DrawOpen(Turned(path));
   }
 
+  /// Out along a straight line and back along another to beside the start, the legs opening a little.
+  Line OutAndBeside() {
+    const float out = Uniform(3, 8);
+    const float back = out * Uniform(0.9f, 1.1f);
+    // The end lies within the distance that the ace allows between the ends.
+    const float widest = std::min(40.f, 2 * std::asin(1.2f / out) / kDegToRad);
+    const float opening = Uniform(12, widest) * kDegToRad;
+    const Vec2 tip(out, 0);
+    const Vec2 end = tip + Vec2(-std::cos(opening), std::sin(opening)) * back;
+    Line path;
+    for (int i = 0; i <= 20; ++i) path.push_back(tip * (i / 20.f));
+    for (int i = 1; i <= 20; ++i) path.push_back(Lerp(tip, end, i / 20.f));
+    return DrawOpen(Turned(path));
+  }
+
  private:
   Line Turned(Line path) {
     const float angle = Uniform(0, 360) * kDegToRad;
@@ -247,6 +262,7 @@ TEST_F(AceShapeTest, HandDrawnShapesReleaseTheAceAndScribblesDoNot) {
       {"scribble", [](Hand& hand) { return hand.Scribble(); }, false},
       {"zigzag", [](Hand& hand) { return hand.Zigzag(); }, false},
       {"out and back", [](Hand& hand) { return hand.OutAndBack(); }, false},
+      {"out and back beside the start", [](Hand& hand) { return hand.OutAndBeside(); }, false},
   };
   for (const auto& kind : kinds) {
     Hand hand(&kind - kinds + 1);
