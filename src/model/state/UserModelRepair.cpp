@@ -1,6 +1,7 @@
 // The pass that makes a stored state fit the current tables, and the one-time migrations.
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/Constant.h"
 #include "data/Progress.h"
@@ -70,6 +71,9 @@ constexpr int64_t kFarthestFuture = kMillisecondsPerDay;
 constexpr int64_t kFarthestPast = 20 * 366 * kMillisecondsPerDay;
 /// A sign-in day past this is folded back into its cycle: a hundred years of daily sign-ins.
 constexpr int kLastSignInDay = 100 * 366;
+/// A piece's worth grows by a fifth with each level, so at level 100 it is some 80 million times its base: far above
+/// the levels that the tables give, and far below where its worth runs past any number that a label can show.
+constexpr int kHighestPieceLevel = 100;
 
 /// The largest value of a column; none for a table without rows.
 template <class Table, class Row>
@@ -146,9 +150,10 @@ void BoundBelongings(UserModel& user) {
   const int highestRoleLevel = StaticRoleLevel::GetRoleMaxLevel();
   const int topRoleLevel = highestRoleLevel > 0 ? highestRoleLevel : kMostTimes;
   for (const auto& [uid, role] : user.mRoleInfos) Bound(role->level, 1, topRoleLevel);
+  const int topQuality = Highest<StaticQuality>(&Static_Quality_t::Id).value_or(kMostTimes);
   for (const auto& [uid, piece] : user.mEquipmentInfos) {
-    BoundCount(piece->quality);
-    BoundCount(piece->level);
+    Bound(piece->quality, 0, topQuality);
+    Bound(piece->level, 0, kHighestPieceLevel);
   }
   const int topSlotLevel = Highest<StaticEquipStrengthen>(&Static_EquipStrengthen_t::Level).value_or(kMostTimes);
   for (const auto& [type, slot] : user.mEquipmentSlotInfos) Bound(slot->level, 0, topSlotLevel);
@@ -168,9 +173,9 @@ void BoundGoods(const GoodsList& goods) {
   }
 }
 
-/// Time that cannot be negative; not-a-number is none.
+/// Time that cannot be negative; not-a-number and an endless time are none.
 void BoundDuration(float& seconds) {
-  if (!(seconds >= 0)) seconds = 0;
+  if (!(seconds >= 0) || std::isinf(seconds)) seconds = 0;
 }
 
 /// The fight left open, and what is waiting to be collected from it and from the chapters.

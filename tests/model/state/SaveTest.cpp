@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "data/Constant.h"
@@ -238,9 +239,22 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
          return std::abs(now - u.mLastReflashTime) < 60'000 && std::abs(now - u.mLastOnHookTime) < 60'000 &&
                 u.mClimbTowerOverTimeSpan <= now + week && u.mBattlePassOverTimeSpan <= now + week;
        }},
-      {"an auto fight time that is no number",
-       [](UserModel& u) { u.mFightAutoTime = std::numeric_limits<float>::quiet_NaN(); },
-       [](const UserModel& u) { return u.mFightAutoTime == 0; }},
+      {"an auto fight time that is no number and a fight left open for ever",
+       [](UserModel& u) {
+         u.mFightAutoTime = std::numeric_limits<float>::quiet_NaN();
+         u.mBattleData.mTotalTime = std::numeric_limits<float>::infinity();
+       },
+       [](const UserModel& u) { return u.mFightAutoTime == 0 && u.mBattleData.mTotalTime == 0; }},
+      // Their worth grows with each level, and would run past every number the hero page can show.
+      {"pieces of the highest level and quality",
+       [](UserModel& u) {
+         for (const auto& [uid, piece] : u.mEquipmentInfos) piece->level = piece->quality = kMostInt;
+       },
+       [&](const UserModel& u) {
+         return std::ranges::all_of(u.mEquipmentInfos, [&](const auto& entry) {
+           return entry.second->level <= 100 && StaticQuality::GetQuality(entry.second->quality);
+         });
+       }},
   };
   Run("reach 3");
   for (const Case& c : cases) {
