@@ -16,6 +16,7 @@
 #include "model/state/UserModel.h"
 #include "model/time/WorldTimeManager.h"
 #include "util/Saturating.h"
+#include "util/Utils.h"
 
 namespace {
 
@@ -83,6 +84,16 @@ std::optional<int> Highest(int Row::*column) {
   return highest;
 }
 
+/// The tower's top floor, the last of its highest stage; none for a tower without stages.
+std::optional<int> TopTowerFloor() {
+  std::optional<int> top;
+  for (const Static_Chapter_t* stage : StaticChapter::GetAllEndless()) {
+    const std::vector<int> floors = Utils::ParseList<int>(stage->StageStartEnd);
+    if (floors.size() >= 2) top = std::max(top.value_or(floors[1]), floors[1]);
+  }
+  return top;
+}
+
 template <class Number>
 void Bound(Number& value, std::type_identity_t<Number> lowest, std::type_identity_t<Number> highest) {
   value = std::clamp(value, lowest, std::max(lowest, highest));
@@ -122,9 +133,10 @@ void BoundProgress(UserModel& user) {
   Bound(user.mFightChapterID, 0,
         std::max(StaticChapter::GetLastChapterClimbID(), StaticChapter::GetLastChapterID() + 1));
   Bound(user.mFightChapterMonsterWaveIndex, 0, kWavesPerChapterCode - 1);
-  BoundCount(user.mClimbTowerWaveIndex);
+  Bound(user.mClimbTowerWaveIndex, 0, TopTowerFloor().value_or(kMostTimes));
   BoundCount(user.mClimbTowerRewardID);
-  BoundCount(user.mClimbTowerRankIndex);
+  // A place on the tower's board, which the season's end pays by; 0 for none.
+  Bound(user.mClimbTowerRankIndex, 0, static_cast<int>(user.mClimbTowerRankInfos.size()));
   BoundCount(user.mGuideTaskID);
   BoundCount(user.mCurGuideTaskId);
   BoundCount(user.mGuideTaskTimes);

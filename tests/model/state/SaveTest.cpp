@@ -15,6 +15,7 @@
 #include "screens/features/signin/SignInCycle.h"
 #include "tests/model/save/FilledState.h"
 #include "tests/support/PlayerTest.h"
+#include "util/Utils.h"
 
 namespace {
 
@@ -245,6 +246,14 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
          u.mBattleData.mTotalTime = std::numeric_limits<float>::infinity();
        },
        [](const UserModel& u) { return u.mFightAutoTime == 0 && u.mBattleData.mTotalTime == 0; }},
+      {"a best floor above the tower's top and a place off its board",
+       [](UserModel& u) { u.mClimbTowerWaveIndex = u.mClimbTowerRankIndex = kMostInt; },
+       [](const UserModel& u) {
+         const auto& stages = StaticChapter::GetAllEndless();
+         const int topFloor = Utils::ParseList<int>(stages.back()->StageStartEnd).back();
+         return u.mClimbTowerWaveIndex == topFloor &&
+                u.mClimbTowerRankIndex <= static_cast<int>(u.mClimbTowerRankInfos.size());
+       }},
       // Their worth grows with each level, and would run past every number the hero page can show.
       {"pieces of the highest level and quality",
        [](UserModel& u) {
