@@ -156,17 +156,19 @@ void BoundProgress(UserModel& user) {
   }
 }
 
+/// The quality and level of a piece, owned or still to come as goods or from the shop.
+void BoundPiece(int& quality, int& level) {
+  Bound(quality, 0, Highest<StaticQuality>(&Static_Quality_t::Id).value_or(kMostTimes));
+  Bound(level, 0, kHighestPieceLevel);
+}
+
 void BoundBelongings(UserModel& user) {
   BoundCounts(user.mProps);
   BoundCounts(user.mOnHookCumulativeRewards);
   const int highestRoleLevel = StaticRoleLevel::GetRoleMaxLevel();
   const int topRoleLevel = highestRoleLevel > 0 ? highestRoleLevel : kMostTimes;
   for (const auto& [uid, role] : user.mRoleInfos) Bound(role->level, 1, topRoleLevel);
-  const int topQuality = Highest<StaticQuality>(&Static_Quality_t::Id).value_or(kMostTimes);
-  for (const auto& [uid, piece] : user.mEquipmentInfos) {
-    Bound(piece->quality, 0, topQuality);
-    Bound(piece->level, 0, kHighestPieceLevel);
-  }
+  for (const auto& [uid, piece] : user.mEquipmentInfos) BoundPiece(piece->quality, piece->level);
   const int topSlotLevel = Highest<StaticEquipStrengthen>(&Static_EquipStrengthen_t::Level).value_or(kMostTimes);
   for (const auto& [type, slot] : user.mEquipmentSlotInfos) Bound(slot->level, 0, topSlotLevel);
   for (const auto& [id, talent] : user.mNeiGongTalentInfos) BoundCount(talent->level);
@@ -174,6 +176,7 @@ void BoundBelongings(UserModel& user) {
     BoundCount(offer->buyTimes);
     BoundCount(offer->count);
     BoundCount(offer->costPropsCount);
+    if (offer->goodsType == GoodsType::Equip) BoundPiece(offer->quality, offer->level);
   }
 }
 
@@ -182,6 +185,7 @@ void BoundGoods(const GoodsList& goods) {
     BoundCount(item->count);
     BoundCount(item->quality);
     BoundCount(item->level);
+    if (item->type == GoodsType::Equip) BoundPiece(item->quality, item->level);
   }
 }
 

@@ -255,14 +255,21 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
                 u.mClimbTowerRankIndex <= static_cast<int>(u.mClimbTowerRankInfos.size());
        }},
       // Their worth grows with each level, and would run past every number the hero page can show.
-      {"pieces of the highest level and quality",
+      {"pieces of the highest level and quality, owned and waiting",
        [](UserModel& u) {
          for (const auto& [uid, piece] : u.mEquipmentInfos) piece->level = piece->quality = kMostInt;
+         u.mAdsGoodsInfos.push_back(std::make_shared<GoodsInfo>(GoodsInfo{.type = GoodsType::Equip,
+                                                                          .ID = u.mEquipmentInfos.begin()->second->ID,
+                                                                          .count = 1,
+                                                                          .quality = kMostInt,
+                                                                          .level = kMostInt}));
        },
        [&](const UserModel& u) {
-         return std::ranges::all_of(u.mEquipmentInfos, [&](const auto& entry) {
-           return entry.second->level <= 100 && StaticQuality::GetQuality(entry.second->quality);
-         });
+         const auto isSane = [](int quality, int level) { return level <= 100 && StaticQuality::GetQuality(quality); };
+         return std::ranges::all_of(
+                    u.mEquipmentInfos,
+                    [&](const auto& entry) { return isSane(entry.second->quality, entry.second->level); }) &&
+                isSane(u.mAdsGoodsInfos.back()->quality, u.mAdsGoodsInfos.back()->level);
        }},
   };
   Run("reach 3");
