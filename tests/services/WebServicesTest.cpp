@@ -245,6 +245,21 @@ TEST_F(WebServices, AHugeGroupNumberIsCutAndFitsItsPanel) {
   EXPECT_EQ(Application::Clipboard(), Remote().GetQQNum());
 }
 
+TEST_F(WebServices, AGroupNumberOfOtherThanDigitsGivesWayToTheBuiltInOne) {
+  Settings::Set("group_key", "k");
+  Settings::Set("group_number", "123456789");
+  for (const std::string unit : {"W", "国", "1 ", "\u202e1"}) {
+    SCOPED_TRACE(unit);
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += unit;
+    LoadSettings(R"({"androidQQNum":")" + text + R"("})");
+    EXPECT_EQ(Remote().GetQQNum(), "123456789");
+    Instantiate(Resources::LoadTemplate("Services/GroupPage"));
+    Step();
+    Run("shot " + (options.dataFolder / "group.png").string() + " 540");
+  }
+}
+
 TEST_F(WebServices, TheLuckyDrawRunsStrictlyBetweenItsDatesInTheGamesZone) {
   LoadSettings(R"({"lotteryStartTime":"2030-1-7","lotteryEndTime":"2030-01-09"})");
   EXPECT_TRUE(Remote().mIsLotteryActiveOpen);

@@ -50,6 +50,9 @@ TEST_F(DriverTest, AFailureNamesItsLineAndCause) {
       {"press Nickname\ntype 🦖\nexpect scene DriverDemo", "the font lacks"},
       {"include missing.txt", "cannot read"},
       {"options --clock noon", "is not a time"},
+      {"options --clock 2030-02-30T12:00:00+08:00", "is not a time"},
+      {"options --clock 2030-01-07T12:00:60+08:00", "is not a time"},
+      {"options --clock 2030-01-07T12:00:00+99:00", "is not a time"},
   };
   for (const auto& [script, message] : cases) {
     Launch("DriverDemo");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <ctime>
 
 #include "data/Constant.h"
@@ -71,7 +72,15 @@ void Driver::SetClock(const std::string& time) {
   const char* rest = strptime(time.c_str(), "%Y-%m-%dT%H:%M:%S%z", &fields);
   if (!rest || *rest) throw std::runtime_error(fmt::format("\"{}\" is not a time like {}", time, kDefaultClock));
   const long offset = fields.tm_gmtoff;
-  mClockStart = (timegm(&fields) - offset) * int64_t{kMillisecondsPerSecond};
+  const std::tm written = fields;
+  const int64_t seconds = timegm(&fields);
+  // The parser takes a 30 February or a 61st second, which the calendar turns into another moment; and the zones of
+  // the Earth lie within 14 hours of UTC.
+  constexpr long kWidestOffset = 14 * 3600;
+  if (fields.tm_mday != written.tm_mday || fields.tm_sec != written.tm_sec || std::abs(offset) > kWidestOffset) {
+    throw std::runtime_error(fmt::format("\"{}\" is not a time like {}", time, kDefaultClock));
+  }
+  mClockStart = (seconds - offset) * int64_t{kMillisecondsPerSecond};
   mFrames = 0;
   // The variable counts westwards.
   const long minutes = std::abs(offset) / 60;

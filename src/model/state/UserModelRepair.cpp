@@ -1,6 +1,7 @@
 // The pass that makes a stored state fit the current tables, and the one-time migrations.
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/Constant.h"
 #include "data/Progress.h"
@@ -15,6 +16,7 @@
 #include "model/state/UserModel.h"
 #include "model/time/WorldTimeManager.h"
 #include "util/Saturating.h"
+#include "util/Utils.h"
 
 namespace {
 
@@ -70,6 +72,9 @@ constexpr int64_t kFarthestFuture = kMillisecondsPerDay;
 constexpr int64_t kFarthestPast = 20 * 366 * kMillisecondsPerDay;
 /// A sign-in day past this is folded back into its cycle: a hundred years of daily sign-ins.
 constexpr int kLastSignInDay = 100 * 366;
+/// A piece's worth grows by a fifth with each level, so at level 100 it is some 80 million times its base: far above
+/// the levels that the tables give, and far below where its worth runs past any number that a label can show.
+constexpr int kHighestPieceLevel = 100;
 
 /// The largest value of a column; none for a table without rows.
 template <class Table, class Row>
@@ -77,6 +82,16 @@ std::optional<int> Highest(int Row::*column) {
   std::optional<int> highest;
   for (const Row& row : Table::GetAllDatas()) highest = std::max(highest.value_or(row.*column), row.*column);
   return highest;
+}
+
+/// The tower's top floor, the last of its highest stage; none for a tower without stages.
+std::optional<int> TopTowerFloor() {
+  std::optional<int> top;
+  for (const Static_Chapter_t* stage : StaticChapter::GetAllEndless()) {
+    const std::vector<int> floors = Utils::ParseList<int>(stage->StageStartEnd);
+    if (floors.size() >= 2) top = std::max(top.value_or(floors[1]), floors[1]);
+  }
+  return top;
 }
 
 template <class Number>
@@ -118,9 +133,10 @@ void BoundProgress(UserModel& user) {
   Bound(user.mFightChapterID, 0,
         std::max(StaticChapter::GetLastChapterClimbID(), StaticChapter::GetLastChapterID() + 1));
   Bound(user.mFightChapterMonsterWaveIndex, 0, kWavesPerChapterCode - 1);
-  BoundCount(user.mClimbTowerWaveIndex);
+  Bound(user.mClimbTowerWaveIndex, 0, TopTowerFloor().value_or(kMostTimes));
   BoundCount(user.mClimbTowerRewardID);
-  BoundCount(user.mClimbTowerRankIndex);
+  // A place on the tower's board, which the season's end pays by; 0 for none.
+  Bound(user.mClimbTowerRankIndex, 0, static_cast<int>(user.mClimbTowerRankInfos.size()));
   BoundCount(user.mGuideTaskID);
   BoundCount(user.mCurGuideTaskId);
   BoundCount(user.mGuideTaskTimes);
@@ -140,16 +156,19 @@ void BoundProgress(UserModel& user) {
   }
 }
 
+/// The quality and level of a piece, owned or still to come as goods or from the shop.
+void BoundPiece(int& quality, int& level) {
+  Bound(quality, 0, Highest<StaticQuality>(&Static_Quality_t::Id).value_or(kMostTimes));
+  Bound(level, 0, kHighestPieceLevel);
+}
+
 void BoundBelongings(UserModel& user) {
   BoundCounts(user.mProps);
   BoundCounts(user.mOnHookCumulativeRewards);
   const int highestRoleLevel = StaticRoleLevel::GetRoleMaxLevel();
   const int topRoleLevel = highestRoleLevel > 0 ? highestRoleLevel : kMostTimes;
   for (const auto& [uid, role] : user.mRoleInfos) Bound(role->level, 1, topRoleLevel);
-  for (const auto& [uid, piece] : user.mEquipmentInfos) {
-    BoundCount(piece->quality);
-    BoundCount(piece->level);
-  }
+  for (const auto& [uid, piece] : user.mEquipmentInfos) BoundPiece(piece->quality, piece->level);
   const int topSlotLevel = Highest<StaticEquipStrengthen>(&Static_EquipStrengthen_t::Level).value_or(kMostTimes);
   for (const auto& [type, slot] : user.mEquipmentSlotInfos) Bound(slot->level, 0, topSlotLevel);
   for (const auto& [id, talent] : user.mNeiGongTalentInfos) BoundCount(talent->level);
@@ -157,6 +176,7 @@ void BoundBelongings(UserModel& user) {
     BoundCount(offer->buyTimes);
     BoundCount(offer->count);
     BoundCount(offer->costPropsCount);
+    if (offer->goodsType == GoodsType::Equip) BoundPiece(offer->quality, offer->level);
   }
 }
 
@@ -165,12 +185,13 @@ void BoundGoods(const GoodsList& goods) {
     BoundCount(item->count);
     BoundCount(item->quality);
     BoundCount(item->level);
+    if (item->type == GoodsType::Equip) BoundPiece(item->quality, item->level);
   }
 }
 
-/// Time that cannot be negative; not-a-number is none.
+/// Time that cannot be negative; not-a-number and an endless time are none.
 void BoundDuration(float& seconds) {
-  if (!(seconds >= 0)) seconds = 0;
+  if (!(seconds >= 0) || std::isinf(seconds)) seconds = 0;
 }
 
 /// The fight left open, and what is waiting to be collected from it and from the chapters.

@@ -1,5 +1,6 @@
 #include "services/web/NetConfigManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -106,7 +107,12 @@ void NetConfigManager::UpdateLotteryActiveOpenStatus() {
 std::string NetConfigManager::GetLotteryActiveTime() const { return DayText(mStartTime) + "-" + DayText(mEndTime); }
 
 std::string NetConfigManager::GetQQNum() const {
-  return Utils::CutText(Setting("androidQQNum", Settings::Get("group_number")), kLongestGroupNumber);
+  // A group number is digits; a server's value with anything else would be shown and copied as it is.
+  const auto isNumber = [](const std::string& text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::string remote = Setting("androidQQNum", "");
+  return Utils::CutText(isNumber(remote) ? remote : Settings::Get("group_number"), kLongestGroupNumber);
 }
 
 std::string NetConfigManager::GetQQKey() const { return Setting("androidQQKey", Settings::Get("group_key")); }

@@ -8,6 +8,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Text.h"
+#include "model/state/AttributeComponent.h"
 #include "skills/build/RunBuild.h"
 #include "tests/support/FightTest.h"
 
@@ -204,7 +205,18 @@ TEST_F(BattleEndTest, AResumeReplaysTheRunningWaveWithoutPayingAgain) {
 
 TEST_F(BattleEndTest, ASnapshotThatCannotBeTrustedIsDropped) {
   Allow("NoSuchSkill");
+  // The snapshot shares its attribute table with the running hero, so a damage is done to a copy.
+  const auto setAttribute = [](BattleData& run, AttributeType kind, float value) {
+    auto table = std::make_shared<AttributeComponent>(*run.mBattlePlayerSaveData->mAttributeComponent);
+    table->SetBaseAbilityByType(kind, value);
+    run.mBattlePlayerSaveData->mAttributeComponent = table;
+  };
+  constexpr float kEndless = std::numeric_limits<float>::infinity();
   const std::function<void(BattleData&)> damages[] = {
+      [&](BattleData& run) { setAttribute(run, AttributeType::Hp, -kEndless); },
+      [&](BattleData& run) { setAttribute(run, AttributeType::Attack, std::numeric_limits<float>::quiet_NaN()); },
+      [&](BattleData& run) { setAttribute(run, AttributeType::CurLevel, 1e9f); },
+      [&](BattleData& run) { setAttribute(run, AttributeType::CurLevel, 0); },
       [](BattleData& run) { run.waveIndex = 10; },
       [](BattleData& run) { run.waveIndex = -1; },
       [](BattleData& run) { run.mBattlePlayerSaveData->AddSkill("../Skill/Skill_NormalAttack", 1); },

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "data/Constant.h"
@@ -14,6 +15,7 @@
 #include "screens/features/signin/SignInCycle.h"
 #include "tests/model/save/FilledState.h"
 #include "tests/support/PlayerTest.h"
+#include "util/Utils.h"
 
 namespace {
 
@@ -238,9 +240,37 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
          return std::abs(now - u.mLastReflashTime) < 60'000 && std::abs(now - u.mLastOnHookTime) < 60'000 &&
                 u.mClimbTowerOverTimeSpan <= now + week && u.mBattlePassOverTimeSpan <= now + week;
        }},
-      {"an auto fight time that is no number",
-       [](UserModel& u) { u.mFightAutoTime = std::numeric_limits<float>::quiet_NaN(); },
-       [](const UserModel& u) { return u.mFightAutoTime == 0; }},
+      {"an auto fight time that is no number and a fight left open for ever",
+       [](UserModel& u) {
+         u.mFightAutoTime = std::numeric_limits<float>::quiet_NaN();
+         u.mBattleData.mTotalTime = std::numeric_limits<float>::infinity();
+       },
+       [](const UserModel& u) { return u.mFightAutoTime == 0 && u.mBattleData.mTotalTime == 0; }},
+      {"a best floor above the tower's top and a place off its board",
+       [](UserModel& u) { u.mClimbTowerWaveIndex = u.mClimbTowerRankIndex = kMostInt; },
+       [](const UserModel& u) {
+         const auto& stages = StaticChapter::GetAllEndless();
+         const int topFloor = Utils::ParseList<int>(stages.back()->StageStartEnd).back();
+         return u.mClimbTowerWaveIndex == topFloor &&
+                u.mClimbTowerRankIndex <= static_cast<int>(u.mClimbTowerRankInfos.size());
+       }},
+      // Their worth grows with each level, and would run past every number the hero page can show.
+      {"pieces of the highest level and quality, owned and waiting",
+       [](UserModel& u) {
+         for (const auto& [uid, piece] : u.mEquipmentInfos) piece->level = piece->quality = kMostInt;
+         u.mAdsGoodsInfos.push_back(std::make_shared<GoodsInfo>(GoodsInfo{.type = GoodsType::Equip,
+                                                                          .ID = u.mEquipmentInfos.begin()->second->ID,
+                                                                          .count = 1,
+                                                                          .quality = kMostInt,
+                                                                          .level = kMostInt}));
+       },
+       [&](const UserModel& u) {
+         const auto isSane = [](int quality, int level) { return level <= 100 && StaticQuality::GetQuality(quality); };
+         return std::ranges::all_of(
+                    u.mEquipmentInfos,
+                    [&](const auto& entry) { return isSane(entry.second->quality, entry.second->level); }) &&
+                isSane(u.mAdsGoodsInfos.back()->quality, u.mAdsGoodsInfos.back()->level);
+       }},
   };
   Run("reach 3");
   for (const Case& c : cases) {
