@@ -13,6 +13,7 @@
 #include "engine/widgets/Group.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "guide/GuideManager.h"
 #include "ui/DialogManager.h"
 #include "ui/EngineHelper.h"
 #include "ui/overlays/ShowFinishedEffectComponent.h"
@@ -32,6 +33,9 @@ constexpr float kWaveAway = Screen::kWidth + 200;
 // How long each banner holds the slot, with a breath before the next.
 constexpr float kBannerGap = 0.2f;
 constexpr float kWaveSeconds = 2.5f;
+/// A banner that has stood this long has been read: a moment that cuts it short then ends it rather than bringing it
+/// back from its start.
+constexpr float kReadSeconds = 1.5f;
 constexpr float kUnlockSeconds = 2.7f;
 
 /// The look of the combo counter from a number of hits on.
@@ -107,6 +111,8 @@ bool BattleShowInfoManager::IsBannerHeld() const {
     if (battle.mIsPause || battle.IsBossSequence()) return true;
   }
   if (DialogManager::Instance && DialogManager::Instance->IsDialogExist()) return true;
+  // The master has the word while a lesson waits for the player.
+  if (GuideManager::Instance && GuideManager::Instance->IsAwaitingPlayer()) return true;
   return mSkillGroupObject->GetNode()->IsActive();
 }
 
@@ -117,6 +123,7 @@ void BattleShowInfoManager::OnUpdate() {
   }
   if (mShowing) {
     mShowingLeft -= Clock::DeltaTime();
+    mShownFor += Clock::DeltaTime();
     if (mShowingLeft > 0) return;
     mShowing.reset();
   }
@@ -124,6 +131,7 @@ void BattleShowInfoManager::OnUpdate() {
   mShowing = std::move(mWaiting.front());
   mWaiting.pop_front();
   mShowingLeft = Present(*mShowing) + kBannerGap;
+  mShownFor = 0;
 }
 
 float BattleShowInfoManager::Present(const Banner& banner) {
@@ -169,7 +177,7 @@ void BattleShowInfoManager::Interrupt() {
       if (ShowFinishedEffectComponent::Instance) ShowFinishedEffectComponent::Instance->Hide();
       break;
   }
-  mWaiting.push_front(std::move(*mShowing));
+  if (mShownFor < kReadSeconds) mWaiting.push_front(std::move(*mShowing));
   mShowing.reset();
 }
 

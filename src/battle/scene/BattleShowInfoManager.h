@@ -16,8 +16,9 @@ class Text;
 /// The texts and banners over the fight. They run on the engine's clock, untouched by slow motion and pauses.
 ///
 /// The wave banner, the notice of a new talent and the banner of a finished task share one slot: one shows at a time,
-/// the others wait their turn, and none shows while a dialog is open, the battle is paused, a boss comes or falls, or
-/// an ace's banner is up. A banner that such a moment interrupts shows again from its start afterwards.
+/// the others wait their turn, and none shows while a dialog is open, the battle is paused, a boss comes or falls, an
+/// ace's banner is up or a lesson waits for the player. A banner that such a moment cuts short before it could be read
+/// shows again from its start afterwards; one that had stood long enough to be read ends there.
 class BattleShowInfoManager : public Component {
  public:
   static inline Ref<BattleShowInfoManager> Instance;
@@ -60,7 +61,7 @@ class BattleShowInfoManager : public Component {
   bool IsBannerHeld() const;
   /// Shows the banner and says for how long it holds the slot.
   float Present(const Banner& banner);
-  /// Takes the banner in the slot away and puts it first in line again.
+  /// Takes the banner in the slot away and, unless it has been read already, puts it first in line again.
   void Interrupt();
 
   Ref<Node> mDamageTemplate;
@@ -90,5 +91,7 @@ class BattleShowInfoManager : public Component {
   std::deque<Banner> mWaiting;
   std::optional<Banner> mShowing;
   float mShowingLeft = 0;
+  /// How long the banner in the slot has been up.
+  float mShownFor = 0;
   std::string mAnnouncedWave;
 };

@@ -167,4 +167,18 @@ TEST_F(BattleShowInfoManagerTest, AWaveIsAnnouncedOnceWhateverComesBetween) {
   }
 }
 
+TEST_F(BattleShowInfoManagerTest, ABannerCutShortOnceItHasBeenReadIsNotShownAgain) {
+  BattleShowInfoManager& banners = *BattleShowInfoManager::Instance;
+  banners.ShowWaveMsg("2");
+  Wait(1.8f);
+  ASSERT_TRUE(IsUp("WaveBanner"));
+  Battle().Pause();
+  Wait(0.5f);
+  EXPECT_FALSE(IsUp("WaveBanner"));
+  Battle().Resume();
+  Wait(1);
+  EXPECT_FALSE(IsUp("WaveBanner"));
+  EXPECT_THAT(Banners(), testing::IsEmpty());
+}
+
 }  // namespace
