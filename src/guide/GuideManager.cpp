@@ -53,23 +53,6 @@ std::optional<Rect> ExtentOf(const Node& holder) {
   return box;
 }
 
-const BaseDialog* TopDialog() {
-  if (!DialogManager::Instance) return nullptr;
-  const std::vector<std::string> open = DialogManager::Instance->OpenDialogs();
-  return open.empty() ? nullptr : DialogManager::Instance->FindDialog(open.back());
-}
-
-/// What the speech must leave in view, of the topmost dialog, or of the screen when no dialog is open.
-std::vector<Rect> LandmarksInView() {
-  const BaseDialog* top = TopDialog();
-  std::vector<Rect> landmarks;
-  for (const SpeechKeepOut* mark : World::Root().GetComponentsInChildren<SpeechKeepOut>()) {
-    if (!mark->IsActiveAndEnabled() || (top && !mark->GetNode()->IsUnder(top->GetNode()))) continue;
-    landmarks.push_back(PointerEvents::ScreenRect(*mark->GetNode()));
-  }
-  return landmarks;
-}
-
 /// What the step points at, when it is something to leave in view.
 std::optional<Rect> TargetOf(const GuideItem& step, const Rect& screen) {
   if (step.mGuideType == GuideType::Draw || !step.mClickImage || !step.mClickImage->IsActiveInHierarchy()) return {};
@@ -181,7 +164,7 @@ void GuideManager::PlaceTip(const GuideItem& step, Vec2 preferred) {
   const Rect screen = PointerEvents::ScreenRect(*GetNode());
   const Vec2 origin = screen.Center();
   const std::optional<Rect> target = TargetOf(step, screen);
-  std::vector<Rect> landmarks = LandmarksInView();
+  std::vector<Rect> landmarks = SpeechKeepOut::InView();
   for (Rect& landmark : landmarks) landmark = Moved(landmark, -origin);
   const Vec2 place = PlaceSpeech(*extent, preferred, Moved(screen, -origin),
                                  target ? std::optional(Moved(*target, -origin)) : std::nullopt, landmarks);

@@ -1,7 +1,12 @@
 #include "guide/SpeechPlacement.h"
 
 #include <algorithm>
-#include <vector>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/widgets/PointerEvents.h"
+#include "ui/BaseDialog.h"
+#include "ui/DialogManager.h"
 
 namespace {
 
@@ -25,7 +30,23 @@ float Clamped(float value, float low, float high) {
   return low <= high ? std::clamp(value, low, high) : (low + high) / 2;
 }
 
+const BaseDialog* TopDialog() {
+  if (!DialogManager::Instance) return nullptr;
+  const std::vector<std::string> open = DialogManager::Instance->OpenDialogs();
+  return open.empty() ? nullptr : DialogManager::Instance->FindDialog(open.back());
+}
+
 }  // namespace
+
+std::vector<Rect> SpeechKeepOut::InView() {
+  const BaseDialog* top = TopDialog();
+  std::vector<Rect> marks;
+  for (const SpeechKeepOut* mark : World::Root().GetComponentsInChildren<SpeechKeepOut>()) {
+    if (!mark->IsActiveAndEnabled() || (top && !mark->GetNode()->IsUnder(top->GetNode()))) continue;
+    marks.push_back(PointerEvents::ScreenRect(*mark->GetNode()));
+  }
+  return marks;
+}
 
 Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, const std::optional<Rect>& target,
                  std::span<const Rect> landmarks) {

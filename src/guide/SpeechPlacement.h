@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -10,6 +11,9 @@
 class SpeechKeepOut : public Component {
  public:
   static void Describe(Schema<SpeechKeepOut>&) {}
+
+  /// The screen rectangles of the marks that count now.
+  static std::vector<Rect> InView();
 };
 
 /// Where the speech goes: the centre nearest in height to `preferred` at which its box, `extent` around the centre,

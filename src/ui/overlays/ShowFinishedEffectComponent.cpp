@@ -1,11 +1,21 @@
 #include "ui/overlays/ShowFinishedEffectComponent.h"
 
 #include "engine/motion/Animator.h"
+#include "engine/platform/Screen.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/Text.h"
+#include "guide/SpeechPlacement.h"
 
 void ShowFinishedEffectComponent::Describe(Schema<ShowFinishedEffectComponent>& s) {
   s.Field("mEffectAnim", &ShowFinishedEffectComponent::mEffectAnim);
   s.Field("mText", &ShowFinishedEffectComponent::mText);
+  s.Field("mBanner", &ShowFinishedEffectComponent::mBanner);
+}
+
+void ShowFinishedEffectComponent::OnCreate() {
+  Instance = this;
+  mRestingPlace = GetNode()->AnchoredPosition();
 }
 
 void ShowFinishedEffectComponent::Announce(const std::string& line) {
@@ -14,7 +24,27 @@ void ShowFinishedEffectComponent::Announce(const std::string& line) {
 
 void ShowFinishedEffectComponent::Play(const std::string& line) {
   mText->text = line;
+  KeepOffTitles();
   mEffectAnim->Play("Show");
+}
+
+void ShowFinishedEffectComponent::OnLateUpdate() {
+  // A dialog may open while the banner shows, as the chapter map does on coming home from a victory.
+  if (mBanner->GetNode()->IsActive()) KeepOffTitles();
+}
+
+void ShowFinishedEffectComponent::KeepOffTitles() {
+  Node& node = *GetNode();
+  node.SetAnchoredPosition(mRestingPlace);
+  // The banner leaves the titles in view, those of the topmost dialog or of the page: it moves to the nearest height
+  // that covers none.
+  const std::vector<Rect> titles = SpeechKeepOut::InView();
+  if (titles.empty()) return;
+  const Rect banner = PointerEvents::ScreenRect(*mBanner->GetNode());
+  const Vec2 centre = banner.Center();
+  const Rect screen{Vec2(0), Vec2(Screen::kWidth, Screen::kHeight)};
+  const Vec2 place = PlaceSpeech({banner.min - centre, banner.max - centre}, centre, screen, std::nullopt, titles);
+  node.SetAnchoredPosition(mRestingPlace + (place - centre));
 }
 
 // The last moment of the animation hides the banner.

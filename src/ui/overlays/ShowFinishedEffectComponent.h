@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 
 class Animator;
+class Image;
 class Text;
 
 /// The banner for a finished quest.
@@ -19,7 +20,8 @@ class ShowFinishedEffectComponent : public Component {
   void ShowEffect2(const std::string& text) { Announce("完成任务：" + text); }
   void ShowEffect3(const std::string& text) { Announce("完成任务，解锁技能：" + text); }
 
-  void OnCreate() override { Instance = this; }
+  void OnCreate() override;
+  void OnLateUpdate() override;
 
   /// A relay that takes a line (answers true) makes it wait its turn there instead of showing at once; the relay then
   /// shows it with `Play`.
@@ -33,8 +35,12 @@ class ShowFinishedEffectComponent : public Component {
 
  private:
   void Announce(const std::string& line);
+  /// Puts the banner back in its place, or near it where it would cover a title in view.
+  void KeepOffTitles();
 
   Ref<Animator> mEffectAnim;
   Ref<Text> mText;
+  Ref<Image> mBanner;
+  Vec2 mRestingPlace;
   std::function<bool(const std::string&)> mRelay;
 };
