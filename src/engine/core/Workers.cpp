@@ -1,5 +1,7 @@
 #include "engine/core/Workers.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 
 namespace {
@@ -38,10 +40,12 @@ void Workers::Serve() {
     {
       std::unique_lock lock(mMutex);
       mWorkArrived.wait(lock, [this] { return mIsEnding || !mQueue.empty(); });
-      if (mIsEnding) return;
+      if (mIsEnding) break;
       work = std::move(mQueue.front());
       mQueue.pop_front();
     }
     work();
   }
+  // A decoder that failed here left its message in memory of this thread's own, which ends with it.
+  SDL_TLSCleanup();
 }
