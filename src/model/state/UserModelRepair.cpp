@@ -271,6 +271,16 @@ void BoundMoments(UserModel& user) {
   BoundSeasonEnd(user.mBattlePassOverTimeSpan, GameFunction::GetBattlePassEndDownTime());
 }
 
+/// The rename box takes this many characters; a name that a save holds is never longer.
+constexpr size_t kLongestName = 8;
+
+void BoundNames(UserModel& user) {
+  user.mNickName = Utils::CutText(std::move(user.mNickName), kLongestName);
+  for (const auto& [uid, person] : user.mClimbTowerRankInfos) {
+    person->nickName = Utils::CutText(std::move(person->nickName), kLongestName);
+  }
+}
+
 void BoundNumbers(UserModel& user) {
   BoundProgress(user);
   BoundBelongings(user);
@@ -307,6 +317,7 @@ void UserModel::CheckSafeData() {
   RemoveUnknownRoles(*this);
   RemoveUnknownGoods(*this);
   BoundNumbers(*this);
+  BoundNames(*this);
   for (const auto& [id, cat] : mTravelCatInfos) {
     if (cat->blessPropsID.empty()) cat->blessPropsID = Constant::Gold_ID;
   }

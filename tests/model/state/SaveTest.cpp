@@ -217,6 +217,15 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
        }},
       {"idle time without end", [](UserModel& u) { u.mOnHookCumulativeGoldTime = u.mOnHookCumulativeDrawTime = kMost; },
        [](const UserModel& u) { return u.mOnHookCumulativeGoldTime < 86'400 && u.mOnHookCumulativeDrawTime < 86'400; }},
+      {"names longer than the rename box takes",
+       [](UserModel& u) {
+         for (int i = 0; i < 5000; ++i) u.mNickName += "喵";
+         for (const auto& [uid, person] : u.mClimbTowerRankInfos) person->nickName = u.mNickName;
+       },
+       [](const UserModel& u) {
+         return u.mNickName == "喵喵喵喵喵喵喵喵" &&
+                std::ranges::all_of(u.mClimbTowerRankInfos, [](const auto& row) { return row.second->nickName.size() <= 24; });
+       }},
       {"counters below nothing",
        [](UserModel& u) {
          u.mAdsBoxNumber = kLeast;
