@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/widgets/PointerEvents.h"
 #include "ui/BaseDialog.h"
 #include "ui/DialogManager.h"
@@ -41,8 +40,8 @@ const BaseDialog* TopDialog() {
 std::vector<Rect> SpeechKeepOut::InView() {
   const BaseDialog* top = TopDialog();
   std::vector<Rect> marks;
-  for (const SpeechKeepOut* mark : World::Root().GetComponentsInChildren<SpeechKeepOut>()) {
-    if (!mark->IsActiveAndEnabled() || (top && !mark->GetNode()->IsUnder(top->GetNode()))) continue;
+  for (const SpeechKeepOut* mark : sShowing) {
+    if (top && !mark->GetNode()->IsUnder(top->GetNode())) continue;
     marks.push_back(PointerEvents::ScreenRect(*mark->GetNode()));
   }
   return marks;

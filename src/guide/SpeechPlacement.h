@@ -11,9 +11,15 @@
 class SpeechKeepOut : public Component {
  public:
   static void Describe(Schema<SpeechKeepOut>&) {}
+  void OnEnable() override { sShowing.push_back(this); }
+  void OnDisable() override { std::erase(sShowing, this); }
 
   /// The screen rectangles of the marks that count now.
   static std::vector<Rect> InView();
+
+ private:
+  /// The marks that are active and enabled, so that a look at them need not walk the whole tree.
+  static inline std::vector<const SpeechKeepOut*> sShowing;
 };
 
 /// Where the speech goes: the centre nearest in height to `preferred` at which its box, `extent` around the centre,

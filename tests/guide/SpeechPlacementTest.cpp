@@ -9,10 +9,6 @@ const Rect kScreen{{-540, -960}, {540, 960}};
 const Rect kSpeech{{-500, -150}, {500, 150}};
 constexpr Vec2 kTop{0, 576};
 
-bool Overlaps(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 Rect SpeechAt(Vec2 place) { return {kSpeech.min + place, kSpeech.max + place}; }
 
 TEST(SpeechPlacement, StaysWhereTheStepPutsItWhenNothingIsInTheWay) {
@@ -41,9 +37,9 @@ TEST(SpeechPlacement, MovesOffTheTargetAndTheTitlesToTheNearestClearPlace) {
     EXPECT_GE(speech.min.y, kScreen.min.y);
     EXPECT_LE(speech.max.y, kScreen.max.y);
     if (c.target) {
-      EXPECT_FALSE(Overlaps(speech, *c.target));
+      EXPECT_FALSE(speech.Overlaps(*c.target));
     }
-    for (const Rect& landmark : c.landmarks) EXPECT_FALSE(Overlaps(speech, landmark));
+    for (const Rect& landmark : c.landmarks) EXPECT_FALSE(speech.Overlaps(landmark));
   }
 }
 
@@ -60,7 +56,7 @@ TEST(SpeechPlacement, KeepsOffTheTargetWhenNoPlaceIsClearOfEverything) {
   const Rect target{{-540, 0}, {540, 960}};
   const Rect title{{-540, -700}, {540, -20}};
   const Vec2 place = PlaceSpeech(kSpeech, kTop, kScreen, target, {&title, 1});
-  EXPECT_FALSE(Overlaps(SpeechAt(place), target));
+  EXPECT_FALSE(SpeechAt(place).Overlaps(target));
   EXPECT_GE(SpeechAt(place).min.y, kScreen.min.y);
 }
 

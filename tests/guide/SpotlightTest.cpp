@@ -33,10 +33,6 @@ Rect BoxAround(const Node& node) {
   return box;
 }
 
-bool Overlaps(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 TEST_F(SpotlightTest, TheSpeechLeavesTheDialogsTitleAndTheTargetInView) {
   Run("reach 2\nunlearn 70 71\ndeed GameLevelID 1\npress enterGame\nuntil step QuestDone\nwait 1\npress Quest\n"
       "until step QuestReceive\nwait 1");
@@ -45,8 +41,8 @@ TEST_F(SpotlightTest, TheSpeechLeavesTheDialogsTitleAndTheTargetInView) {
   ASSERT_TRUE(quest);
   const auto* title = quest->GetNode()->GetComponentInChildren<SpeechKeepOut>();
   ASSERT_TRUE(title);
-  EXPECT_FALSE(Overlaps(speech, PointerEvents::ScreenRect(*title->GetNode())));
-  EXPECT_FALSE(Overlaps(speech, PointerEvents::ScreenRect(*Node::Find("Receive"))));
+  EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*title->GetNode())));
+  EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*Node::Find("Receive"))));
 }
 
 }  // namespace

@@ -30,39 +30,40 @@ Rect BodyOf(const BattleBaseObjectUnit& view) {
   return {at - half, at + half};
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 }  // namespace
 
 void HeroReveal::Update(const BattleBaseObjectUnit& hero, const std::vector<BattleViewPtr>& views, float seconds) {
-  std::erase_if(mFades, [](const Ref<Group>& fade) { return !fade; });
+  // Gone first, so that a new group at the address of a destroyed one is not taken for it.
+  std::erase_if(mFades, [](const auto& entry) { return !entry.second.group; });
+  for (auto& [group, fade] : mFades) fade.isSeen = false;
   if (!hero.mObj) return;
   const float heroDepth = hero.mBaseObjectData->mPos.z;
   const Rect heroBody = BodyOf(hero);
   const float step = seconds * (1 - kCoveringAlpha) / kFadeSeconds;
 
-  std::vector<const Group*> seen;
   for (const BattleViewPtr& view : views) {
     if (view.get() == &hero || !view->mObj || !view->mObj->IsActiveInHierarchy()) continue;
     // A smaller depth is drawn in front. Among fighters the lower stands in front; the parts of an effect reach in
     // front of the hero from anywhere in its layer, and only the ground's layer lies wholly behind.
     const float depth = view->mBaseObjectData->mPos.z;
     const bool isInFront = view->mBattleUnitConfig ? depth < heroDepth : depth < heroDepth + kLayerDepth;
-    const bool isCovering = isInFront && Overlap(BodyOf(*view), heroBody);
-    Group* fade = view->mObj->GetComponent<Group>();
-    if (fade && std::ranges::find(mFades, fade, &Ref<Group>::Get) == mFades.end()) continue;
-    if (!fade) {
+    const bool isCovering = isInFront && BodyOf(*view).Overlaps(heroBody);
+    Group* group = view->mObj->GetComponent<Group>();
+    Fade* fade = nullptr;
+    if (group) {
+      const auto ours = mFades.find(group);
+      if (ours == mFades.end()) continue;
+      fade = &ours->second;
+    } else {
       if (!isCovering) continue;
-      fade = view->mObj->AddComponent<Group>();
-      mFades.emplace_back(fade);
+      group = view->mObj->AddComponent<Group>();
+      fade = &mFades.emplace(group, Fade{.group = group}).first->second;
     }
-    fade->alpha = MoveTowards(fade->alpha, isCovering ? kCoveringAlpha : 1, step);
-    seen.push_back(fade);
+    group->alpha = MoveTowards(group->alpha, isCovering ? kCoveringAlpha : 1, step);
+    fade->isSeen = true;
   }
   // A view that has gone may give its node back to the pool, which must find it whole.
-  for (const Ref<Group>& fade : mFades) {
-    if (std::ranges::find(seen, fade.Get()) == seen.end()) fade->alpha = 1;
+  for (auto& [group, fade] : mFades) {
+    if (!fade.isSeen) fade.group->alpha = 1;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "battle/objects/BattleTypes.h"
@@ -20,6 +21,11 @@ class HeroReveal {
   void Update(const BattleBaseObjectUnit& hero, const std::vector<BattleViewPtr>& views, float seconds);
 
  private:
-  /// The fades that this added to views; a view that has a fade of its own is left alone.
-  std::vector<Ref<Group>> mFades;
+  struct Fade {
+    Ref<Group> group;
+    /// Whether its view was among this step's.
+    bool isSeen = false;
+  };
+  /// The fades that this added to views, by their group; a view that has a fade of its own is left alone.
+  std::unordered_map<const Group*, Fade> mFades;
 };

@@ -41,6 +41,10 @@ struct Rect {
   float Width() const { return max.x - min.x; }
   float Height() const { return max.y - min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  /// Whether the two share more than an edge.
+  bool Overlaps(const Rect& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -9,10 +9,6 @@ namespace {
 
 using FinishedBannerTest = PlayerTest;
 
-bool Overlaps(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 Rect BannerRect() {
   return PointerEvents::ScreenRect(*ShowFinishedEffectComponent::Instance->GetNode()->FindDescendant("Banner"));
 }
@@ -31,9 +27,9 @@ TEST_F(FinishedBannerTest, ABannerLeavesATitleThatShowsWhileItIsUpInView) {
   }
   ASSERT_TRUE(cheer);
   cheer->Parent()->SetActive(true);
-  ASSERT_TRUE(Overlaps(resting, PointerEvents::ScreenRect(*cheer)));
+  ASSERT_TRUE(resting.Overlaps(PointerEvents::ScreenRect(*cheer)));
   Wait(0.2f);
-  EXPECT_FALSE(Overlaps(BannerRect(), PointerEvents::ScreenRect(*cheer)));
+  EXPECT_FALSE(BannerRect().Overlaps(PointerEvents::ScreenRect(*cheer)));
   EXPECT_NEAR(BannerRect().Center().x, resting.Center().x, 1);
 
   // The next banner, with nothing in its way, stands in its own place again.
