@@ -33,37 +33,39 @@ Rect BodyOf(const BattleBaseObjectUnit& view) {
 }  // namespace
 
 void HeroReveal::Update(const BattleBaseObjectUnit& hero, const std::vector<BattleViewPtr>& views, float seconds) {
-  // Gone first, so that a new group at the address of a destroyed one is not taken for it.
+  // Gone first, so that a new node at the address of a destroyed one is not taken for it.
   std::erase_if(mFades, [](const auto& entry) { return !entry.second.group; });
-  for (auto& [group, fade] : mFades) fade.isSeen = false;
+  for (auto& [node, fade] : mFades) fade.isSeen = false;
   if (!hero.mObj) return;
   const float heroDepth = hero.mBaseObjectData->mPos.z;
   const Rect heroBody = BodyOf(hero);
   const float step = seconds * (1 - kCoveringAlpha) / kFadeSeconds;
 
   for (const BattleViewPtr& view : views) {
-    if (view.get() == &hero || !view->mObj || !view->mObj->IsActiveInHierarchy()) continue;
+    Node* node = view->mObj.Get();
+    if (view.get() == &hero || !node) continue;
     // A smaller depth is drawn in front. Among fighters the lower stands in front; the parts of an effect reach in
-    // front of the hero from anywhere in its layer, and only the ground's layer lies wholly behind.
+    // front of the hero from anywhere in its layer, and only the ground's layer lies wholly behind. Most views are
+    // told apart by that and by where they stand, before anything that walks further up the tree.
     const float depth = view->mBaseObjectData->mPos.z;
     const bool isInFront = view->mBattleUnitConfig ? depth < heroDepth : depth < heroDepth + kLayerDepth;
     const bool isCovering = isInFront && BodyOf(*view).Overlaps(heroBody);
-    Group* group = view->mObj->GetComponent<Group>();
+    const auto ours = isCovering || !mFades.empty() ? mFades.find(node) : mFades.end();
+    if (ours == mFades.end() && !isCovering) continue;
+    if (!node->IsActiveInHierarchy()) continue;
     Fade* fade = nullptr;
-    if (group) {
-      const auto ours = mFades.find(group);
-      if (ours == mFades.end()) continue;
+    if (ours != mFades.end()) {
       fade = &ours->second;
     } else {
-      if (!isCovering) continue;
-      group = view->mObj->AddComponent<Group>();
-      fade = &mFades.emplace(group, Fade{.group = group}).first->second;
+      // A view with a fade of its own is left alone.
+      if (node->GetComponent<Group>()) continue;
+      fade = &mFades.emplace(node, Fade{.group = node->AddComponent<Group>()}).first->second;
     }
-    group->alpha = MoveTowards(group->alpha, isCovering ? kCoveringAlpha : 1, step);
+    fade->group->alpha = MoveTowards(fade->group->alpha, isCovering ? kCoveringAlpha : 1, step);
     fade->isSeen = true;
   }
   // A view that has gone may give its node back to the pool, which must find it whole.
-  for (auto& [group, fade] : mFades) {
+  for (auto& [node, fade] : mFades) {
     if (!fade.isSeen) fade.group->alpha = 1;
   }
 }

@@ -8,6 +8,7 @@
 
 class BattleBaseObjectUnit;
 class Group;
+class Node;
 
 /// Keeps the hero in sight: whatever is drawn in front of the hero and over its body, a crowd of enemies or a large
 /// effect, fades while it covers the hero and comes back once it no longer does.
@@ -26,6 +27,6 @@ class HeroReveal {
     /// Whether its view was among this step's.
     bool isSeen = false;
   };
-  /// The fades that this added to views, by their group; a view that has a fade of its own is left alone.
-  std::unordered_map<const Group*, Fade> mFades;
+  /// The fades that this added to views, by the views' nodes.
+  std::unordered_map<const Node*, Fade> mFades;
 };
