@@ -117,7 +117,13 @@ class BattleManager {
   void Resume();
   /// Leaves the resume to the next touch, or the next frame of auto fight.
   void WaitResume() { mIsNeedResume = true; }
+  /// Does nothing while the battle is held: a touch then is meant for what holds it.
   void ResumeIfWaiting();
+  /// Stops the battle whatever pauses or resumes it meanwhile; those only say what it comes back to on `Release`.
+  void Hold();
+  /// Brings the battle back to the pause it would have had without the hold.
+  void Release();
+  bool IsHeld() const { return mIsHeld; }
   void OpenAutoFight();
   void CloseAutoFight();
 
@@ -244,6 +250,9 @@ class BattleManager {
   float mBattleTimeRate = 1;
   bool mIsPause = false;
   bool mIsNeedResume = false;
+  bool mIsHeld = false;
+  /// While held: whether the battle would be paused.
+  bool mIsPausedBeneath = false;
   /// The hero's fall has been handled.
   bool mIsGameOver = false;
   /// The result dialog has opened: the run no longer changes.
