@@ -1,5 +1,8 @@
 #include "ui/overlays/ShowFinishedEffectComponent.h"
 
+#include <algorithm>
+
+#include "engine/core/Clock.h"
 #include "engine/motion/Animator.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/Image.h"
@@ -19,16 +22,26 @@ void ShowFinishedEffectComponent::OnCreate() {
 }
 
 void ShowFinishedEffectComponent::Announce(const std::string& line) {
-  if (!mRelay || !mRelay(line)) Play(line);
+  if (mRelay && mRelay(line)) return;
+  if (mShowingLeft <= 0 && mWaiting.empty()) return Play(line);
+  mWaiting.push_back(line);
 }
 
 void ShowFinishedEffectComponent::Play(const std::string& line) {
   mText->text = line;
   KeepOffTitles();
   mEffectAnim->Play("Show");
+  mShowingLeft = kShowSeconds + kGapSeconds;
 }
 
 void ShowFinishedEffectComponent::OnLateUpdate() {
+  mShowingLeft = std::max(0.0f, mShowingLeft - Clock::DeltaTime());
+  if (mShowingLeft <= 0 && !mWaiting.empty()) {
+    const std::string line = std::move(mWaiting.front());
+    mWaiting.pop_front();
+    // A battle begun meanwhile takes the line into its own turn.
+    if (!mRelay || !mRelay(line)) Play(line);
+  }
   // A dialog may open while the banner shows, as the chapter map does on coming home from a victory.
   if (mBanner->GetNode()->IsActive()) KeepOffTitles();
 }
@@ -48,4 +61,7 @@ void ShowFinishedEffectComponent::KeepOffTitles() {
 }
 
 // The last moment of the animation hides the banner.
-void ShowFinishedEffectComponent::Hide() { mEffectAnim->PlayFrom("Show", 1); }
+void ShowFinishedEffectComponent::Hide() {
+  mEffectAnim->PlayFrom("Show", 1);
+  mShowingLeft = 0;
+}

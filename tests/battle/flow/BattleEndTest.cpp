@@ -11,6 +11,7 @@
 #include "model/state/AttributeComponent.h"
 #include "skills/build/RunBuild.h"
 #include "tests/support/FightTest.h"
+#include "ui/overlays/ShowFinishedEffectComponent.h"
 
 namespace {
 
@@ -257,6 +258,27 @@ TEST_F(BattleEndTest, ABattleGivenUpInItsIntroLeavesNothingBehindForTheNext) {
   EXPECT_EQ(Hero().mUniqueKey, 1);
   EXPECT_EQ(Battle().TimeScale(), 1);
   EXPECT_TRUE(User().mBattleData.mIsFighting);
+}
+
+TEST_F(BattleEndTest, FinishedTasksStillWaitingForTheBannerWhenTheBattleEndsEachShowAtHome) {
+  Fight(1);
+  SweepUntil([] { return Battle().mIsGameFinish; });
+  Await(Constant::GameOverDialog);
+  // The chapter's quest has finished under the result, which holds the banners back, and so do two more.
+  ShowFinishedEffectComponent& overlay = *ShowFinishedEffectComponent::Instance;
+  overlay.ShowEffect2("击杀首领");
+  overlay.ShowEffect2("收集宝物");
+  Run("press TalentCloseBtn\nwait 0.6\npress TalentCloseBtn\nwait 0.6\npress OrdinaryCollectionBtn\nuntil scene MainScene");
+
+  std::vector<std::string> shown;
+  const Node& banner = *overlay.GetNode()->FindDescendant("Banner");
+  const Text& words = *overlay.GetNode()->GetComponentInChildren<Text>();
+  for (int frame = 0; frame < 10 * 60; ++frame) {
+    if (banner.IsActive() && (shown.empty() || shown.back() != words.text)) shown.push_back(words.text);
+    Step();
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("完成主线：通关第1章", "完成任务：击杀首领", "完成任务：收集宝物"));
+  EXPECT_THAT(overlay.Waiting(), testing::IsEmpty());
 }
 
 TEST_F(BattleEndTest, ADialogLeftOpenUnderTheResultClosesOnTheWayHome) {
