@@ -34,6 +34,7 @@ void BattleManager::Init() {
   // A continued run goes on with its clock, and so with the offer's cooling time. A time beyond its clock is another
   // battle's.
   if (mIsContinueBattleWave && lastUpgradeOffer <= mTotalTime) mShowStartTime = lastUpgradeOffer;
+  if (!mIsContinueBattleWave) DropLevelChoice();
   InitBattleStart();
   mIsInitFinish = true;
 }

@@ -200,8 +200,15 @@ class BattleManager {
 
   // Talent offers (skills/build/TalentOffers.cpp)
 
-  /// Pauses the battle and opens the talent choice with fresh offers, unless it is open already.
-  void StartSelectTalent(bool isLevelUp);
+  /// Pauses the battle and opens the talent choice with these offers, fresh ones when there are none, unless it is
+  /// open already.
+  void StartSelectTalent(bool isLevelUp, BattleTalentList offers = {});
+  /// The choice of a level that is open now stays with the saved run until it is made, so that a resumed run offers
+  /// it again.
+  void KeepLevelChoice() const;
+  static void DropLevelChoice();
+  /// In a resumed run, the kept choice of its hero's level, if any.
+  void OfferKeptLevelChoice();
   /// Both give fewer offers when too few different talents are left.
   BattleTalentList GetComplexCanObtainTalent(int num);
   BattleTalentList GetGuideCanObtainTalent(int num);

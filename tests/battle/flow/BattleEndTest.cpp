@@ -26,9 +26,21 @@ class BattleEndTest : public FightTest {
   void CrashAndResume() {
     SetFocus(false);
     Step();
+    StartAndResume();
+  }
+  void StartAndResume() {
     StartUp();
     Run("press enterGame\nuntil text 是否继续上次战斗\nwait 1.5\npress 确定\nuntil scene BattleScene");
     Step();
+  }
+
+  /// The cards of the talent choice, as id and level.
+  static std::vector<std::pair<std::string, int>> Offers() {
+    std::vector<std::pair<std::string, int>> offers;
+    for (const BattleTalentPtr& offer : Battle().mCanSelectTalentDataList) {
+      offers.emplace_back(offer->mTalentId, offer->mCurTalentLevel);
+    }
+    return offers;
   }
 };
 
@@ -268,7 +280,8 @@ TEST_F(BattleEndTest, FinishedTasksStillWaitingForTheBannerWhenTheBattleEndsEach
   ShowFinishedEffectComponent& overlay = *ShowFinishedEffectComponent::Instance;
   overlay.ShowEffect2("击杀首领");
   overlay.ShowEffect2("收集宝物");
-  Run("press TalentCloseBtn\nwait 0.6\npress TalentCloseBtn\nwait 0.6\npress OrdinaryCollectionBtn\nuntil scene MainScene");
+  Run("press TalentCloseBtn\nwait 0.6\npress TalentCloseBtn\nwait 0.6");
+  Run("press OrdinaryCollectionBtn\nuntil scene MainScene");
 
   std::vector<std::string> shown;
   const Node& banner = *overlay.GetNode()->FindDescendant("Banner");
@@ -279,6 +292,43 @@ TEST_F(BattleEndTest, FinishedTasksStillWaitingForTheBannerWhenTheBattleEndsEach
   }
   EXPECT_THAT(shown, testing::ElementsAre("完成主线：通关第1章", "完成任务：击杀首领", "完成任务：收集宝物"));
   EXPECT_THAT(overlay.Waiting(), testing::IsEmpty());
+}
+
+TEST_F(BattleEndTest, ALevelsTalentChoiceLeftOpenIsOfferedAgainWhenTheRunResumes) {
+  Fight(2);
+  SweepToWave(2);
+  const struct {
+    const char* how;
+    std::function<void()> leaveAndResume;
+  } leaves[] = {
+      {"quitting",
+       [this] {
+         Run("quit");
+         StartAndResume();
+       }},
+      {"a kill after a save", [this] { CrashAndResume(); }},
+  };
+  for (const auto& [how, leaveAndResume] : leaves) {
+    SCOPED_TRACE(how);
+    Set(Hero(), AttributeType::MaxExp, 10);
+    Run("levelup\nuntil button Card1");
+    const int level = ToInt(Hero().Attribute(AttributeType::CurLevel));
+    const auto offers = Offers();
+    const size_t owned = Hero().mBattleTalentDataList.size();
+
+    leaveAndResume();
+    Run("until button Card1");
+    EXPECT_EQ(ToInt(Hero().Attribute(AttributeType::CurLevel)), level);
+    EXPECT_EQ(Offers(), offers);
+    EXPECT_TRUE(DialogManager::Instance->FindDialog(Constant::SelectTalentDialog)->parameters.Has("IsLevelUp"));
+    Run(fmt::format("press Card1\nuntil no dialog {}", Constant::SelectTalentDialog));
+    EXPECT_EQ(Hero().mBattleTalentDataList.size(), owned + 1);
+  }
+
+  // A choice that was made is not offered again.
+  CrashAndResume();
+  Run("until wave 2\nwait 3");
+  EXPECT_FALSE(IsOpen(Constant::SelectTalentDialog));
 }
 
 TEST_F(BattleEndTest, ADialogLeftOpenUnderTheResultClosesOnTheWayHome) {
