@@ -9,6 +9,7 @@
 #include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/Text.h"
 #include "guide/SpeechPlacement.h"
+#include "ui/overlays/TransitionScene.h"
 
 void ShowFinishedEffectComponent::Describe(Schema<ShowFinishedEffectComponent>& s) {
   s.Field("mEffectAnim", &ShowFinishedEffectComponent::mEffectAnim);
@@ -23,8 +24,12 @@ void ShowFinishedEffectComponent::OnCreate() {
 
 void ShowFinishedEffectComponent::Announce(const std::string& line) {
   if (mRelay && mRelay(line)) return;
-  if (mShowingLeft <= 0 && mWaiting.empty()) return Play(line);
+  if (mShowingLeft <= 0 && mWaiting.empty() && !IsScreenCovered()) return Play(line);
   mWaiting.push_back(line);
+}
+
+bool ShowFinishedEffectComponent::IsScreenCovered() {
+  return TransitionScene::Instance && TransitionScene::Instance->IsCovering();
 }
 
 void ShowFinishedEffectComponent::Play(const std::string& line) {
@@ -32,10 +37,19 @@ void ShowFinishedEffectComponent::Play(const std::string& line) {
   KeepOffTitles();
   mEffectAnim->Play("Show");
   mShowingLeft = kShowSeconds + kGapSeconds;
+  mShownFor = 0;
 }
 
 void ShowFinishedEffectComponent::OnLateUpdate() {
   mShowingLeft = std::max(0.0f, mShowingLeft - Clock::DeltaTime());
+  mShownFor += Clock::DeltaTime();
+  if (IsScreenCovered()) {
+    // A change of scene that covers the banner before it could be read brings it back in the next scene.
+    if (mShowingLeft <= 0 || !mBanner->GetNode()->IsActive()) return;
+    if (mShownFor < kReadSeconds) mWaiting.push_front(mText->text);
+    Hide();
+    return;
+  }
   if (mShowingLeft <= 0 && !mWaiting.empty()) {
     const std::string line = std::move(mWaiting.front());
     mWaiting.pop_front();

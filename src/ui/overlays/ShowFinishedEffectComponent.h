@@ -10,7 +10,8 @@ class Animator;
 class Image;
 class Text;
 
-/// The banner for a finished quest. Lines that come while one shows wait their turn.
+/// The banner for a finished quest. Lines that come while one shows, or while a change of scene covers the screen,
+/// wait their turn.
 class ShowFinishedEffectComponent : public Component {
  public:
   static inline Ref<ShowFinishedEffectComponent> Instance;
@@ -38,8 +39,12 @@ class ShowFinishedEffectComponent : public Component {
   static constexpr float kShowSeconds = 2.4f;
   /// A breath between two banners.
   static constexpr float kGapSeconds = 0.2f;
+  /// A banner that has stood this long has been read.
+  static constexpr float kReadSeconds = 1.5f;
 
  private:
+  /// While a change of scene covers the screen, the banner would show unseen.
+  static bool IsScreenCovered();
   /// Puts the banner back in its place, or near it where it would cover a title in view.
   void KeepOffTitles();
 
@@ -51,4 +56,5 @@ class ShowFinishedEffectComponent : public Component {
   std::deque<std::string> mWaiting;
   /// How much longer the banner that shows holds its place, with the breath after it.
   float mShowingLeft = 0;
+  float mShownFor = 0;
 };

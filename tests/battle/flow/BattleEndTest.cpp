@@ -12,6 +12,7 @@
 #include "skills/build/RunBuild.h"
 #include "tests/support/FightTest.h"
 #include "ui/overlays/ShowFinishedEffectComponent.h"
+#include "ui/overlays/TransitionScene.h"
 
 namespace {
 
@@ -283,14 +284,20 @@ TEST_F(BattleEndTest, FinishedTasksStillWaitingForTheBannerWhenTheBattleEndsEach
   Run("press TalentCloseBtn\nwait 0.6\npress TalentCloseBtn\nwait 0.6");
   Run("press OrdinaryCollectionBtn\nuntil scene MainScene");
 
-  std::vector<std::string> shown;
+  // Each line in turn, with the seconds that it was in view: the mask of the change of scene lies over the banner.
+  std::vector<std::pair<std::string, float>> shown;
   const Node& banner = *overlay.GetNode()->FindDescendant("Banner");
   const Text& words = *overlay.GetNode()->GetComponentInChildren<Text>();
-  for (int frame = 0; frame < 10 * 60; ++frame) {
-    if (banner.IsActive() && (shown.empty() || shown.back() != words.text)) shown.push_back(words.text);
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    if (banner.IsActive() && !TransitionScene::Instance->IsCovering()) {
+      if (shown.empty() || shown.back().first != words.text) shown.emplace_back(words.text, 0);
+      shown.back().second += 1 / 60.0f;
+    }
     Step();
   }
-  EXPECT_THAT(shown, testing::ElementsAre("完成主线：通关第1章", "完成任务：击杀首领", "完成任务：收集宝物"));
+  const auto read = [](const char* line) { return testing::Pair(line, testing::Ge(2)); };
+  EXPECT_THAT(shown,
+              testing::ElementsAre(read("完成主线：通关第1章"), read("完成任务：击杀首领"), read("完成任务：收集宝物")));
   EXPECT_THAT(overlay.Waiting(), testing::IsEmpty());
 }
 
