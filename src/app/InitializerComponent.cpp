@@ -28,25 +28,31 @@ void InitializerComponent::OnStart() {
 }
 
 void InitializerComponent::OnUpdate() {
+  // The question may go without its cancel: another message can take the one pop-up over.
+  if (mHeldBattle && !IsAsking()) ReleaseBattle();
   // Behind an advert, where time stands still, the question would stay unseen until the advert ends.
   if (!Input::WasBackPressed() || Clock::TimeScale() == 0) return;
   if (PublisherSdk& sdk = PublisherSdk::Current(); sdk.IsSupportExit()) return sdk.OpenExitGame();
   // There is one pop-up, and whoever put another message on it is waiting for the answer.
-  if (PopComponent::Instance->IsShowing() && PopComponent::Instance->Message() != kQuitQuestion) return;
+  if (PopComponent::Instance->IsShowing() && !IsAsking()) return;
   HoldBattle();
   DialogManager::Instance->AddPopDialog(kQuitQuestion, Application::Quit, Guard([this] { ReleaseBattle(); }));
 }
 
+bool InitializerComponent::IsAsking() {
+  return PopComponent::Instance->IsShowing() && PopComponent::Instance->Message() == kQuitQuestion;
+}
+
 void InitializerComponent::HoldBattle() {
-  // The battle waits for the answer as it waits behind the pause dialog. One that was paused already stays as it was.
+  // The battle stands as it does behind the pause dialog, whatever opens, closes or resumes beneath the question.
   BattleManager* battle = RunningBattle();
-  if (!battle || battle->mIsPause || mHeldBattle) return;
-  battle->Pause();
+  if (!battle || mHeldBattle) return;
+  battle->Hold();
   mHeldBattle = battle->mScene;
 }
 
 void InitializerComponent::ReleaseBattle() {
   BattleManager* battle = RunningBattle();
-  if (battle && mHeldBattle && battle->mScene.Get() == mHeldBattle.Get()) battle->Resume();
+  if (battle && mHeldBattle && battle->mScene.Get() == mHeldBattle.Get()) battle->Release();
   mHeldBattle = nullptr;
 }

@@ -12,9 +12,11 @@ class InitializerComponent : public Component {
   void OnUpdate() override;
 
  private:
-  /// Pauses a running battle while the player is asked whether to quit, and lets it go on after a cancel.
+  /// Holds a running battle while the player is asked whether to quit, and gives it back its own pause when the
+  /// question goes.
   void HoldBattle();
   void ReleaseBattle();
+  static bool IsAsking();
 
   /// The battle that the question paused.
   Ref<BattleScene> mHeldBattle;

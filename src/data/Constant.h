@@ -12,6 +12,8 @@ inline constexpr const char* KEY_FAKE_DEVICE_ID = "KEY_FAKE_DEVICE_ID";
 inline constexpr const char* KEY_USED_GIFT_CODE_LIST = "KEY_USED_GIFT_CODE_LIST";
 inline constexpr const char* KEY_USED_GIFT_BATCH_LIST = "KEY_USED_GIFT_BATCH_LIST";
 inline constexpr const char* KEY_VERSION_LANGUARE = "KEY_VERSION_LANGUARE";
+/// The talent choice of a level that is still to be made in the saved run: the level, then each offer's id and level.
+inline constexpr const char* KEY_LEVEL_TALENT_CHOICE = "KEY_LEVEL_TALENT_CHOICE";
 
 // Flags of the daily store, one per daily-limited action.
 inline constexpr const char* KEY_SIGN_IN = "KEY_SIGN_IN";

@@ -34,6 +34,7 @@ void BattleManager::Init() {
   // A continued run goes on with its clock, and so with the offer's cooling time. A time beyond its clock is another
   // battle's.
   if (mIsContinueBattleWave && lastUpgradeOffer <= mTotalTime) mShowStartTime = lastUpgradeOffer;
+  if (!mIsContinueBattleWave) DropLevelChoice();
   InitBattleStart();
   mIsInitFinish = true;
 }
@@ -42,6 +43,7 @@ void BattleManager::ResetRun() {
   mTimeScale = 1;
   mIsPause = false;
   mIsNeedResume = false;
+  mIsHeld = false;
   mIsGameOver = false;
   mIsGameFinish = false;
   mWaitAutoDrawTime = 0;
@@ -101,6 +103,11 @@ void BattleManager::UpdateBattlefieldExecutionList(float dt) {
 }
 
 void BattleManager::Pause() {
+  if (mIsHeld) {
+    if (mIsPausedBeneath) mIsNeedResume = false;
+    mIsPausedBeneath = true;
+    return;
+  }
   if (mIsPause) {
     mIsNeedResume = false;
     return;
@@ -113,13 +120,30 @@ void BattleManager::Pause() {
 }
 
 void BattleManager::Resume() {
+  if (mIsHeld) {
+    mIsPausedBeneath = false;
+    return;
+  }
   if (!mIsPause) return;
   mIsPause = false;
   mTimeScale = mPauseTimeScale;
 }
 
 void BattleManager::ResumeIfWaiting() {
-  if (std::exchange(mIsNeedResume, false)) Resume();
+  if (!mIsHeld && std::exchange(mIsNeedResume, false)) Resume();
+}
+
+void BattleManager::Hold() {
+  if (mIsHeld) return;
+  mIsPausedBeneath = mIsPause;
+  // A second pause would cancel a resume that waits for the next touch.
+  if (!mIsPause) Pause();
+  mIsHeld = true;
+}
+
+void BattleManager::Release() {
+  if (!std::exchange(mIsHeld, false)) return;
+  if (!mIsPausedBeneath) Resume();
 }
 
 void BattleManager::SetBaseTimeScale(float scale) { (mIsPause ? mPauseTimeScale : mTimeScale) = scale; }

@@ -117,7 +117,13 @@ class BattleManager {
   void Resume();
   /// Leaves the resume to the next touch, or the next frame of auto fight.
   void WaitResume() { mIsNeedResume = true; }
+  /// Does nothing while the battle is held: a touch then is meant for what holds it.
   void ResumeIfWaiting();
+  /// Stops the battle whatever pauses or resumes it meanwhile; those only say what it comes back to on `Release`.
+  void Hold();
+  /// Brings the battle back to the pause it would have had without the hold.
+  void Release();
+  bool IsHeld() const { return mIsHeld; }
   void OpenAutoFight();
   void CloseAutoFight();
 
@@ -194,8 +200,15 @@ class BattleManager {
 
   // Talent offers (skills/build/TalentOffers.cpp)
 
-  /// Pauses the battle and opens the talent choice with fresh offers, unless it is open already.
-  void StartSelectTalent(bool isLevelUp);
+  /// Pauses the battle and opens the talent choice with these offers, fresh ones when there are none, unless it is
+  /// open already.
+  void StartSelectTalent(bool isLevelUp, BattleTalentList offers = {});
+  /// The choice of a level that is open now stays with the saved run until it is made, so that a resumed run offers
+  /// it again.
+  void KeepLevelChoice() const;
+  static void DropLevelChoice();
+  /// In a resumed run, the kept choice of its hero's level, if any.
+  void OfferKeptLevelChoice();
   /// Both give fewer offers when too few different talents are left.
   BattleTalentList GetComplexCanObtainTalent(int num);
   BattleTalentList GetGuideCanObtainTalent(int num);
@@ -244,6 +257,9 @@ class BattleManager {
   float mBattleTimeRate = 1;
   bool mIsPause = false;
   bool mIsNeedResume = false;
+  bool mIsHeld = false;
+  /// While held: whether the battle would be paused.
+  bool mIsPausedBeneath = false;
   /// The hero's fall has been handled.
   bool mIsGameOver = false;
   /// The result dialog has opened: the run no longer changes.

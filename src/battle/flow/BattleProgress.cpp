@@ -69,6 +69,7 @@ void BattleManager::FinishBattleStart() {
     GuideManager::Instance->FinishedCommand(GuideCommand::StartBattle);
   } else {
     mBattleState = BattleState::COMMON;
+    if (mIsContinueBattleWave) OfferKeptLevelChoice();
   }
 }
 

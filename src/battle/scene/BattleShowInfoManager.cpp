@@ -99,10 +99,15 @@ void BattleShowInfoManager::OnCreate() {
 }
 
 void BattleShowInfoManager::OnDestroy() {
+  ShowFinishedEffectComponent* overlay = ShowFinishedEffectComponent::Instance.Get();
+  if (!overlay) return;
   // The next battle's manager may have taken the relay over already.
-  if (Instance.Get() == this && ShowFinishedEffectComponent::Instance) {
-    ShowFinishedEffectComponent::Instance->SetRelay(nullptr);
+  if (Instance.Get() == this) overlay->SetRelay(nullptr);
+  // A finished task is news that the battle's end must not swallow: it shows at home, in turn.
+  for (const Banner& banner : mWaiting) {
+    if (banner.kind == Banner::Kind::Finished) overlay->Announce(banner.content);
   }
+  mWaiting.clear();
 }
 
 bool BattleShowInfoManager::IsBannerHeld() const {

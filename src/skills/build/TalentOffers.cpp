@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <ranges>
 
 #include "battle/flow/BattleConfigData.h"
 #include "battle/flow/BattleManager.h"
@@ -10,10 +11,13 @@
 #include "battle/objects/BattlePlayerObjectData.h"
 #include "data/Constant.h"
 #include "data/StaticConfig.h"
+#include "data/tables/BattleTables.h"
+#include "model/save/SettingsStoreEx.h"
 #include "skills/build/RunBuild.h"
 #include "skills/build/TalentPools.h"
 #include "ui/DialogManager.h"
 #include "util/RandomHelper.h"
+#include "util/Utils.h"
 
 namespace {
 
@@ -76,12 +80,30 @@ BattleTalentList ChoosePool(const BattlePlayerObjectData& hero) {
   return TalentPools::GetAllCanObtainTalent();
 }
 
+/// The offers kept for that level; none when the text is of another level or names what no table holds.
+BattleTalentList ReadLevelChoice(std::string_view text, int level) {
+  const std::vector<std::string_view> parts = Utils::Split(text, ';');
+  // The level, then one to three offers.
+  if (parts.size() < 2 || Count(parts) > kTalentOfferCount + 1 || Utils::TryParse<int>(parts[0]) != level) return {};
+  BattleTalentList offers;
+  for (const std::string_view part : parts | std::views::drop(1)) {
+    const std::vector<std::string_view> idAndLevel = Utils::Split(part, ':');
+    if (idAndLevel.size() != 2) return {};
+    const std::string id(idAndLevel[0]);
+    const std::optional<int> offerLevel = Utils::TryParse<int>(idAndLevel[1]);
+    const Static_ChapterAbility_t* row = StaticChapterAbility::GetChapterAbility(id);
+    if (!row || !offerLevel || *offerLevel < 1 || *offerLevel > row->MaxLevel) return {};
+    offers.push_back(MakeTalent(id, *offerLevel));
+  }
+  return offers;
+}
+
 }  // namespace
 
-void BattleManager::StartSelectTalent(bool isLevelUp) {
+void BattleManager::StartSelectTalent(bool isLevelUp, BattleTalentList offers) {
   if (DialogManager::Instance->IsDialogExist(Constant::SelectTalentDialog)) return;
   Pause();
-  mCanSelectTalentDataList = GetComplexCanObtainTalent(kTalentOfferCount);
+  mCanSelectTalentDataList = offers.empty() ? GetComplexCanObtainTalent(kTalentOfferCount) : std::move(offers);
   Params parameters;
   if (isLevelUp) parameters.Set("IsLevelUp", true);
   DialogManager::Instance->CreateDialog(Constant::SelectTalentDialog, std::move(parameters));
@@ -97,4 +119,27 @@ BattleTalentList BattleManager::GetComplexCanObtainTalent(int num) {
 
 BattleTalentList BattleManager::GetGuideCanObtainTalent(int num) {
   return Draw(num, TalentPools::GetAllCanObtainGuideTalent());
+}
+
+void BattleManager::KeepLevelChoice() const {
+  if (IsTutorial()) return;
+  std::string text = std::to_string(ToInt(mPlayerData->Attribute(AttributeType::CurLevel)));
+  for (const BattleTalentPtr& offer : mCanSelectTalentDataList) {
+    text += fmt::format(";{}:{}", offer->mTalentId, offer->mCurTalentLevel);
+  }
+  SettingsStoreEx::SetString(Constant::KEY_LEVEL_TALENT_CHOICE, text);
+}
+
+void BattleManager::DropLevelChoice() {
+  const char* key = Constant::KEY_LEVEL_TALENT_CHOICE;
+  if (SettingsStoreEx::HasKey(key)) SettingsStoreEx::DeleteKey(key);
+}
+
+void BattleManager::OfferKeptLevelChoice() {
+  const std::string text = SettingsStoreEx::GetString(Constant::KEY_LEVEL_TALENT_CHOICE);
+  if (text.empty()) return;
+  BattleTalentList offers = ReadLevelChoice(text, ToInt(mPlayerData->Attribute(AttributeType::CurLevel)));
+  // Another run's, or one that the snapshot saved with it has passed.
+  if (offers.empty()) return DropLevelChoice();
+  StartSelectTalent(true, std::move(offers));
 }

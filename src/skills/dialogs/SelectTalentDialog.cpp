@@ -122,6 +122,7 @@ void SelectTalentDialog::TriggerLessons() {
 void SelectTalentDialog::Reveal() {
   RefreshTalent();
   if (Battle().mCanSelectTalentDataList.empty()) return Leave();
+  KeepIfLevelUp();
   mRootObject->SetActive(true);
   InitAttribute();
   PlayOpening();
@@ -189,6 +190,7 @@ void SelectTalentDialog::ShowOffers(BattleTalentList offers) {
   Battle().mCanSelectTalentDataList = std::move(offers);
   RefreshTalent();
   if (Battle().mCanSelectTalentDataList.empty()) return Leave();
+  KeepIfLevelUp();
   BuildLooks::DealCards(mTalentList);
 }
 
@@ -250,6 +252,7 @@ void SelectTalentDialog::TakeAll() {
   if (std::exchange(mIsAlreadySelect, true)) return;
   for (const BattleTalentPtr& offer : Battle().mCanSelectTalentDataList) Hero().SelectOneTalent(offer);
   Battle().SaveBattleInfo();
+  BattleManager::DropLevelChoice();
   DismissCards(nullptr, [this] {
     Leave();
     AnnounceWave();
@@ -262,6 +265,7 @@ void SelectTalentDialog::TakeCard(const SelectTalentItem& card) {
   const BattleTalentPtr talent = card.Offer();
   Hero().SelectOneTalent(talent);
   Battle().SaveBattleInfo();
+  BattleManager::DropLevelChoice();
   if (ClaimNextLevelOffer(*talent)) return ChooseTalentAfterCallBack(*talent);
   DismissCards(&card, [this] { Leave(); });
   ReportPick(*talent);
@@ -291,7 +295,12 @@ void SelectTalentDialog::OpenTreasureShop() {
   Scene().OpenSelectTreasureDialog(AsOpener());
 }
 
+void SelectTalentDialog::KeepIfLevelUp() {
+  if (parameters.Has("IsLevelUp")) Battle().KeepLevelChoice();
+}
+
 void SelectTalentDialog::Leave() {
+  BattleManager::DropLevelChoice();
   Battle().Resume();
   CloseDialog();
 }

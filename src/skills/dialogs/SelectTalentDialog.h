@@ -46,6 +46,8 @@ class SelectTalentDialog : public BaseDialog {
   void TakeNextLevel();
   void OpenTreasureShop();
   Params AsOpener() { return {{"IsOpenByTalent", true}, {"SelectTalentDialog", this}}; }
+  /// A level's choice stays with the saved run until it is made.
+  void KeepIfLevelUp();
   void Leave();
 
   void PlayOpening();

@@ -1,11 +1,15 @@
 #include "ui/overlays/ShowFinishedEffectComponent.h"
 
+#include <algorithm>
+
+#include "engine/core/Clock.h"
 #include "engine/motion/Animator.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/Text.h"
 #include "guide/SpeechPlacement.h"
+#include "ui/overlays/TransitionScene.h"
 
 void ShowFinishedEffectComponent::Describe(Schema<ShowFinishedEffectComponent>& s) {
   s.Field("mEffectAnim", &ShowFinishedEffectComponent::mEffectAnim);
@@ -19,16 +23,39 @@ void ShowFinishedEffectComponent::OnCreate() {
 }
 
 void ShowFinishedEffectComponent::Announce(const std::string& line) {
-  if (!mRelay || !mRelay(line)) Play(line);
+  if (mRelay && mRelay(line)) return;
+  if (mShowingLeft <= 0 && mWaiting.empty() && !IsScreenCovered()) return Play(line);
+  mWaiting.push_back(line);
+}
+
+bool ShowFinishedEffectComponent::IsScreenCovered() {
+  return TransitionScene::Instance && TransitionScene::Instance->IsCovering();
 }
 
 void ShowFinishedEffectComponent::Play(const std::string& line) {
   mText->text = line;
   KeepOffTitles();
   mEffectAnim->Play("Show");
+  mShowingLeft = kShowSeconds + kGapSeconds;
+  mShownFor = 0;
 }
 
 void ShowFinishedEffectComponent::OnLateUpdate() {
+  mShowingLeft = std::max(0.0f, mShowingLeft - Clock::DeltaTime());
+  mShownFor += Clock::DeltaTime();
+  if (IsScreenCovered()) {
+    // A change of scene that covers the banner before it could be read brings it back in the next scene.
+    if (mShowingLeft <= 0 || !mBanner->GetNode()->IsActive()) return;
+    if (mShownFor < kReadSeconds) mWaiting.push_front(mText->text);
+    Hide();
+    return;
+  }
+  if (mShowingLeft <= 0 && !mWaiting.empty()) {
+    const std::string line = std::move(mWaiting.front());
+    mWaiting.pop_front();
+    // A battle begun meanwhile takes the line into its own turn.
+    if (!mRelay || !mRelay(line)) Play(line);
+  }
   // A dialog may open while the banner shows, as the chapter map does on coming home from a victory.
   if (mBanner->GetNode()->IsActive()) KeepOffTitles();
 }
@@ -48,4 +75,7 @@ void ShowFinishedEffectComponent::KeepOffTitles() {
 }
 
 // The last moment of the animation hides the banner.
-void ShowFinishedEffectComponent::Hide() { mEffectAnim->PlayFrom("Show", 1); }
+void ShowFinishedEffectComponent::Hide() {
+  mEffectAnim->PlayFrom("Show", 1);
+  mShowingLeft = 0;
+}

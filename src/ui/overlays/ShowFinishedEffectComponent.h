@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -9,7 +10,8 @@ class Animator;
 class Image;
 class Text;
 
-/// The banner for a finished quest.
+/// The banner for a finished quest. Lines that come while one shows, or while a change of scene covers the screen,
+/// wait their turn.
 class ShowFinishedEffectComponent : public Component {
  public:
   static inline Ref<ShowFinishedEffectComponent> Instance;
@@ -26,15 +28,23 @@ class ShowFinishedEffectComponent : public Component {
   /// A relay that takes a line (answers true) makes it wait its turn there instead of showing at once; the relay then
   /// shows it with `Play`.
   void SetRelay(std::function<bool(const std::string&)> relay) { mRelay = std::move(relay); }
+  /// Gives the line to the relay, or shows it after those that wait here.
+  void Announce(const std::string& line);
   /// Shows the line now, for `kShowSeconds`.
   void Play(const std::string& line);
   /// Takes the banner away at once, if it is showing.
   void Hide();
+  const std::deque<std::string>& Waiting() const { return mWaiting; }
 
   static constexpr float kShowSeconds = 2.4f;
+  /// A breath between two banners.
+  static constexpr float kGapSeconds = 0.2f;
+  /// A banner that has stood this long has been read.
+  static constexpr float kReadSeconds = 1.5f;
 
  private:
-  void Announce(const std::string& line);
+  /// While a change of scene covers the screen, the banner would show unseen.
+  static bool IsScreenCovered();
   /// Puts the banner back in its place, or near it where it would cover a title in view.
   void KeepOffTitles();
 
@@ -43,4 +53,8 @@ class ShowFinishedEffectComponent : public Component {
   Ref<Image> mBanner;
   Vec2 mRestingPlace;
   std::function<bool(const std::string&)> mRelay;
+  std::deque<std::string> mWaiting;
+  /// How much longer the banner that shows holds its place, with the breath after it.
+  float mShowingLeft = 0;
+  float mShownFor = 0;
 };

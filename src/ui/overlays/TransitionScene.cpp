@@ -55,6 +55,8 @@ void TransitionScene::DoFadeOut() {
 
 void TransitionScene::Clear() { mMaskAnim.Kill(); }
 
+bool TransitionScene::IsCovering() const { return mCutTranf->IsActive(); }
+
 void EngineHelper::LoadSceneAsync(const std::string& sceneName, Action completed) {
   RunningManager::Instance->CurScene = sceneName;
   TransitionScene::Instance->ShowMask(true);

@@ -21,6 +21,8 @@ class TransitionScene : public Component {
   void DoFadeOut();
   /// Stops the animation where it is; its callback never runs.
   void Clear();
+  /// Whether the mask is up, whole or opening.
+  bool IsCovering() const;
 
   void OnCreate() override { Instance = this; }
 

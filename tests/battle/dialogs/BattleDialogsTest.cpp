@@ -26,20 +26,56 @@ TEST_F(BattleDialogsTest, ThePauseHoldsThroughACancelledExitAndSwitchesAllSound)
   EXPECT_GT(Battle().mTotalTime, seconds);
 }
 
-TEST_F(BattleDialogsTest, TheQuestionOfQuittingHoldsTheBattleAndACancelLetsItGoOn) {
-  Run("back\nuntil text 是否退出游戏 1");
-  const float seconds = Battle().mTotalTime;
-  Run("wait 3\nback\nwait 1");
-  EXPECT_EQ(Battle().mTotalTime, seconds);
-  Run("press 取消\nwait 0.6");
-  EXPECT_GT(Battle().mTotalTime, seconds);
-
-  // Over the pause dialog, the pause stays the dialog's to end.
-  Open("Pause", Constant::BattlePauseDialog);
-  Run("back\nuntil text 是否退出游戏 1\npress 取消\nwait 0.6");
-  EXPECT_TRUE(Battle().mIsPause);
-  Run("press Resume\nwait 0.6");
-  EXPECT_FALSE(Battle().mIsPause);
+TEST_F(BattleDialogsTest, TheQuestionOfQuittingHoldsTheBattleWhateverHappensBeneathAndGivesBackItsPause) {
+  const auto none = [] {};
+  const auto cancel = [this] { Run("press 取消\nwait 0.6"); };
+  const struct {
+    const char* what;
+    std::function<void()> before, beneath, answer;
+    /// Whether the battle is paused once the question has gone, and what then lets it go on.
+    bool isPausedAfter;
+    std::function<void()> goOn;
+  } cases[] = {
+      {"a message that takes the pop-up over", none, none,
+       [this] {
+         DialogManager::Instance->AddPopDialog("存档失败：磁盘已满", [] {});
+         Run("press 确定\nwait 0.6");
+       },
+       false, none},
+      // The question before went without its cancel.
+      {"a running battle", none, none, cancel, false, none},
+      {"the pause dialog", [this] { Open("Pause", Constant::BattlePauseDialog); }, none, cancel, true,
+       [this] { Run("press Resume\nwait 0.6"); }},
+      // The card's leaving ends the choice and resumes the battle under the question.
+      {"a talent card just taken", [this] { Run("talents 3001 3002 3003\nuntil button Card1\npress Card1"); },
+       none, cancel, false, none},
+      // A revive waits for its first touch, which a tap beside the question's buttons must not be.
+      {"a revive waiting for its touch",
+       [this] {
+         FellHero();
+         Await(Constant::BattleFailDialog);
+         WatchAdvert("Rebirth");
+       },
+       // Between the two buttons.
+       [this] { Tap({540, 790}); }, cancel, true, [this] { Tap({540, 900}); }},
+  };
+  for (const auto& [what, before, beneath, answer, isPausedAfter, goOn] : cases) {
+    SCOPED_TRACE(what);
+    before();
+    Run("back\nuntil text 是否退出游戏 1");
+    const float seconds = Battle().mTotalTime;
+    const int hp = ToInt(Hero().GetCurHp());
+    beneath();
+    Run("wait 3\nback\nwait 1");
+    EXPECT_EQ(Battle().mTotalTime, seconds);
+    EXPECT_EQ(ToInt(Hero().GetCurHp()), hp);
+    answer();
+    EXPECT_EQ(Battle().mIsPause, isPausedAfter);
+    goOn();
+    Wait(0.5f);
+    EXPECT_FALSE(Battle().mIsPause);
+    EXPECT_GT(Battle().mTotalTime, seconds);
+  }
 }
 
 TEST_F(BattleDialogsTest, AutoFightKillsUntilItsTimeRunsOutAndAdvertsFillItToTheCap) {

@@ -11,6 +11,8 @@
 #include "model/state/AttributeComponent.h"
 #include "skills/build/RunBuild.h"
 #include "tests/support/FightTest.h"
+#include "ui/overlays/ShowFinishedEffectComponent.h"
+#include "ui/overlays/TransitionScene.h"
 
 namespace {
 
@@ -25,9 +27,21 @@ class BattleEndTest : public FightTest {
   void CrashAndResume() {
     SetFocus(false);
     Step();
+    StartAndResume();
+  }
+  void StartAndResume() {
     StartUp();
     Run("press enterGame\nuntil text 是否继续上次战斗\nwait 1.5\npress 确定\nuntil scene BattleScene");
     Step();
+  }
+
+  /// The cards of the talent choice, as id and level.
+  static std::vector<std::pair<std::string, int>> Offers() {
+    std::vector<std::pair<std::string, int>> offers;
+    for (const BattleTalentPtr& offer : Battle().mCanSelectTalentDataList) {
+      offers.emplace_back(offer->mTalentId, offer->mCurTalentLevel);
+    }
+    return offers;
   }
 };
 
@@ -257,6 +271,71 @@ TEST_F(BattleEndTest, ABattleGivenUpInItsIntroLeavesNothingBehindForTheNext) {
   EXPECT_EQ(Hero().mUniqueKey, 1);
   EXPECT_EQ(Battle().TimeScale(), 1);
   EXPECT_TRUE(User().mBattleData.mIsFighting);
+}
+
+TEST_F(BattleEndTest, FinishedTasksStillWaitingForTheBannerWhenTheBattleEndsEachShowAtHome) {
+  Fight(1);
+  SweepUntil([] { return Battle().mIsGameFinish; });
+  Await(Constant::GameOverDialog);
+  // The chapter's quest has finished under the result, which holds the banners back, and so do two more.
+  ShowFinishedEffectComponent& overlay = *ShowFinishedEffectComponent::Instance;
+  overlay.ShowEffect2("击杀首领");
+  overlay.ShowEffect2("收集宝物");
+  Run("press TalentCloseBtn\nwait 0.6\npress TalentCloseBtn\nwait 0.6");
+  Run("press OrdinaryCollectionBtn\nuntil scene MainScene");
+
+  // Each line in turn, with the seconds that it was in view: the mask of the change of scene lies over the banner.
+  std::vector<std::pair<std::string, float>> shown;
+  const Node& banner = *overlay.GetNode()->FindDescendant("Banner");
+  const Text& words = *overlay.GetNode()->GetComponentInChildren<Text>();
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    if (banner.IsActive() && !TransitionScene::Instance->IsCovering()) {
+      if (shown.empty() || shown.back().first != words.text) shown.emplace_back(words.text, 0);
+      shown.back().second += 1 / 60.0f;
+    }
+    Step();
+  }
+  const auto read = [](const char* line) { return testing::Pair(line, testing::Ge(2)); };
+  EXPECT_THAT(shown,
+              testing::ElementsAre(read("完成主线：通关第1章"), read("完成任务：击杀首领"), read("完成任务：收集宝物")));
+  EXPECT_THAT(overlay.Waiting(), testing::IsEmpty());
+}
+
+TEST_F(BattleEndTest, ALevelsTalentChoiceLeftOpenIsOfferedAgainWhenTheRunResumes) {
+  Fight(2);
+  SweepToWave(2);
+  const struct {
+    const char* how;
+    std::function<void()> leaveAndResume;
+  } leaves[] = {
+      {"quitting",
+       [this] {
+         Run("quit");
+         StartAndResume();
+       }},
+      {"a kill after a save", [this] { CrashAndResume(); }},
+  };
+  for (const auto& [how, leaveAndResume] : leaves) {
+    SCOPED_TRACE(how);
+    Set(Hero(), AttributeType::MaxExp, 10);
+    Run("levelup\nuntil button Card1");
+    const int level = ToInt(Hero().Attribute(AttributeType::CurLevel));
+    const auto offers = Offers();
+    const size_t owned = Hero().mBattleTalentDataList.size();
+
+    leaveAndResume();
+    Run("until button Card1");
+    EXPECT_EQ(ToInt(Hero().Attribute(AttributeType::CurLevel)), level);
+    EXPECT_EQ(Offers(), offers);
+    EXPECT_TRUE(DialogManager::Instance->FindDialog(Constant::SelectTalentDialog)->parameters.Has("IsLevelUp"));
+    Run(fmt::format("press Card1\nuntil no dialog {}", Constant::SelectTalentDialog));
+    EXPECT_EQ(Hero().mBattleTalentDataList.size(), owned + 1);
+  }
+
+  // A choice that was made is not offered again.
+  CrashAndResume();
+  Run("until wave 2\nwait 3");
+  EXPECT_FALSE(IsOpen(Constant::SelectTalentDialog));
 }
 
 TEST_F(BattleEndTest, ADialogLeftOpenUnderTheResultClosesOnTheWayHome) {
