@@ -13,6 +13,7 @@
 #include "screens/progression/chapter/MapPointWeight.h"
 #include "tests/screens/progression/HomeScreenTest.h"
 #include "tests/support/SmallGameTest.h"
+#include "ui/DialogManager.h"
 #include "ui/MessageManager.h"
 
 namespace {
@@ -232,6 +233,23 @@ TEST_F(ChapterMap, ClaimingStopsAtTheFirstRefusalAndShowsWhatWasGranted) {
            });
   EXPECT_EQ(claims, 2);
   Run("until text 777 3");
+}
+
+TEST_F(ChapterMap, ClaimingSeveralAtOnceSumsTheLikePropsAndKeepsEachPiece) {
+  GoHomeAt(1);
+  const GoodsList chests[] = {
+      {MakeGoods(GoodsType::Props, "Diamond", 22), MakeGoods(GoodsType::Props, "RecastingHammer", 1),
+       MakeGoods(GoodsType::Equip, "JIAN201", 1, 2, 3)},
+      {MakeGoods(GoodsType::Props, "RecastingHammer", 1), MakeGoods(GoodsType::Props, "Diamond", 24),
+       MakeGoods(GoodsType::Equip, "JIAN201", 1, 2, 3)}};
+  int claims = 0;
+  ClaimAll([&] { return claims < 2; },
+           [&](const ApiHelper::GoodsCallback& done) { done(ApiErrCode::Ok, chests[claims++]); });
+  Run("until dialog UICommon/CommonDialog/PropsCommonDialog 1\nwait 0.5\nexpect text 46\nexpect no text 22");
+  const Node& cells =
+      *DialogManager::Instance->FindDialog(Constant::PropsCommonDialog)->GetNode()->FindDescendant("mParent");
+  EXPECT_EQ(cells.ChildCount(), 4);
+  EXPECT_EQ(chests[0][0]->count, 22);  // what was granted is left as it was
 }
 
 }  // namespace
