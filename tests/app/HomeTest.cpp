@@ -4,6 +4,7 @@
 #include "data/rules/HeroRules.h"
 #include "data/rules/TextRules.h"
 #include "data/rules/UnlockRules.h"
+#include "engine/widgets/PointerEvents.h"
 #include "tests/screens/progression/HomeScreenTest.h"
 #include "ui/DialogManager.h"
 
@@ -90,6 +91,28 @@ TEST_F(Courtyard, TheTopBarFollowsAPowerThatChangesWithoutAPayment) {
   User().UpgradeEquipmentSlot(EquipmentType::Weapon);
   ASSERT_NE(shownPower(), before);
   Run("until text " + shownPower() + " 2");
+}
+
+TEST_F(Courtyard, TheButtonsInTheCornerStayPutWhileTheFlyingChestComesAndGoes) {
+  const auto places = [] {
+    std::vector<Rect> rects;
+    for (const char* name : {"HangUpBtn", "task", "mSevenDayButton"}) {
+      const Node* button = Node::Find(name);
+      rects.push_back(button ? PointerEvents::ScreenRect(*button) : Rect{});
+    }
+    return rects;
+  };
+  User().mAdsBoxIsOpen = true;  // no dialog of its own in the way
+  User().mAdsBoxDownTime = 100;
+  User().mAdsBoxStatus = AdsBoxStatus::Hide;
+  Wait(1.2f);
+  Run("expect no button adsBox\nexpect button HangUpBtn\nexpect button task\nexpect button SevenDaySignln");
+  const std::vector<Rect> without = places();
+  ASSERT_THAT(without, testing::Each(testing::Ne(Rect{})));
+
+  User().mAdsBoxStatus = AdsBoxStatus::Appear;
+  Run("until button adsBox 2");
+  EXPECT_EQ(places(), without);
 }
 
 TEST_F(Courtyard, TheSettingsShowThePrivacyPolicyAndTheAgreement) {

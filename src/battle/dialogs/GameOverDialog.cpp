@@ -32,6 +32,8 @@ constexpr float kPanelGrowSeconds = 0.2f;
 constexpr float kCellScale = 0.8f;
 constexpr int kCellsInView = 8;
 constexpr float kCellsPerSecond = 40;
+constexpr const char* kEmptyHandedWords = "这一趟两爪空空。\n回去强化装备、提升猫侠再来吧！";
+constexpr const char* kOnlyGoldWords = "这一趟只捡回些金币。\n回去强化装备、提升猫侠再来吧！";
 
 DataAnalyticsManager& Analytics() { return *DataAnalyticsManager::Instance; }
 
@@ -149,16 +151,19 @@ void GameOverDialog::ShowLoot() {
   mLootObj->SetActive(true);
   GoodsList loot = UserModel::Instance->mFightChapterDropInfos;
   const auto gold = std::ranges::find(loot, Constant::Gold_ID, &GoodsInfo::ID);
-  mGoldTran->SetActive(gold != loot.end());
-  if (gold != loot.end()) {
+  const bool hasGold = gold != loot.end();
+  mGoldTran->SetActive(hasGold);
+  if (hasGold) {
     mGoldCountTxt->text = std::to_string((*gold)->count);
     loot.erase(gold);
   }
 
-  const bool isEmptyHanded = !mIsWin && loot.empty();
-  mCollectBtnsObj->SetActive(!isEmptyHanded);
-  mLoseToTrueObj->SetActive(isEmptyHanded);
-  mLoseWarningObj->SetActive(isEmptyHanded);
+  const bool isOnlyConfirmed = !mIsWin && loot.empty();
+  mCollectBtnsObj->SetActive(!isOnlyConfirmed);
+  mLoseToTrueObj->SetActive(isOnlyConfirmed);
+  mLoseWarningObj->SetActive(isOnlyConfirmed);
+  // Gold in the row above is something brought home, so the words must not call the paws empty beside it.
+  mLoseWarningObj->text = hasGold ? kOnlyGoldWords : kEmptyHandedWords;
 
   for (const GoodsInfoPtr& goods : loot) {
     PropRewardItem* cell = Instantiate(mTemplateReward, mParent);

@@ -47,7 +47,7 @@ class GameOverDialog : public BaseDialog {
   Ref<Node> mDoubleReceiveBtnObj;
   /// In place of the buttons, for a defeat without loot.
   Ref<Node> mLoseToTrueObj;
-  Ref<Node> mLoseWarningObj;
+  Ref<Text> mLoseWarningObj;
 
   Ref<Node> mEndlessObj;
   Ref<Text> mLayerCountTxt;

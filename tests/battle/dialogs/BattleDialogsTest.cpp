@@ -185,14 +185,23 @@ TEST_F(BattleDialogsTest, TheLootListShowsOneGoldApartAndScrollsOnlyALongList) {
     Step();
   }
 
-  // A defeat with nothing but gold asks only for a confirmation, which collects the gold once.
+  // A defeat with nothing but gold asks only for a confirmation, which collects the gold once, and does not call the
+  // player empty-handed beside that gold.
   const int64_t gold = User().PropCount("Gold");
   User().mFightChapterDropInfos = {MakeGoods(GoodsType::Props, "Gold", 25)};
   Battle().BattleFailed();
   Await(Constant::GameOverDialog);
-  Run("expect text 两爪空空\nexpect no button OrdinaryCollectionBtn\nexpect no button DoubleCollectionBtn");
+  Run("expect text 只捡回些金币\nexpect no text 两爪空空");
+  Run("expect no button OrdinaryCollectionBtn\nexpect no button DoubleCollectionBtn");
   Run("press CloseBtn\nuntil scene MainScene");
   EXPECT_EQ(User().PropCount("Gold"), gold + 25);
+}
+
+TEST_F(BattleDialogsTest, ADefeatWithNothingAtAllSaysSo) {
+  User().mFightChapterDropInfos.clear();
+  Battle().BattleFailed();
+  Await(Constant::GameOverDialog);
+  Run("expect text 两爪空空\nexpect no button OrdinaryCollectionBtn\nexpect button CloseBtn");
 }
 
 TEST_F(BattleDialogsTest, TheAdvertBoxHoldsTheBattleUntilItIsDeclinedOrCollected) {

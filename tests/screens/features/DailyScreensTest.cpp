@@ -75,6 +75,16 @@ TEST_F(DailyScreens, DaysThatTheSignInTableLacksAreLeftOut) {
   Run("expect no button Day1");
 }
 
+TEST_F(DailyScreens, TheRoosterAsksForTodaysPageOnlyUntilItIsSigned) {
+  ASSERT_FALSE(User().mIsSignIn);
+  Open(Constant::SignInDialog);
+  Run("expect text 点一下今天的日历\npress Day1\nwait 0.5\npress Collect\nwait 0.5");
+  ASSERT_TRUE(User().mIsSignIn);
+  Run("expect no text 点一下今天的日历\nexpect text 签好啦，明天再来\npress Close\nwait 0.5");
+  Open(Constant::SignInDialog);
+  Run("expect text 签好啦，明天再来");
+}
+
 TEST_F(DailyScreens, ANewPlayerTakesTheFirstDaysGiftOnTheFirstDay) {
   ASSERT_EQ(User().m7DayGiftBagIndex, 1);
   ASSERT_FALSE(User().mIs7DayGiftBagReveive);

@@ -65,6 +65,19 @@ TEST_F(ShopAndOffersTest, BoxesWithoutAGuaranteePromiseNone) {
   Run("expect no text 次必得");
 }
 
+TEST_F(ShopAndOffersTest, TheDiamondBoxPromisesTheSameAmountsOnEveryVisit) {
+  const auto* tier = StaticQuality::GetQuality(StaticConfig::GetIntDataById("ShopDiamondFloors"));
+  ASSERT_NE(tier, nullptr);
+  const auto amounts = Utils::ParseList<int>(tier->DiamondQualityWeight);
+  ASSERT_GT(amounts.size(), 1u);
+  const auto [least, most] = std::ranges::minmax(amounts);
+  for (int visit = 0; visit < 6; ++visit) {
+    OpenShop();
+    EXPECT_EQ(Node::Find("mDiamondBoxFloorCount")->GetComponent<Text>()->text, fmt::format("{}~{}", least, most));
+    Run("press SceneBtn\nwait 0.5");
+  }
+}
+
 TEST_F(ShopAndOffersTest, TheMysteryBoxTakesAdvertsThenDiamondsAndOnePaidOpenAtATime) {
   Hold("BoxKey", 0);
   Hold("Diamond", 250);

@@ -31,6 +31,14 @@ AdvertOpening OpeningOf(ShopBoxType boxType) {
   }
 }
 
+/// "150~180" for the amounts "150;160;180", or the one amount when they are all alike.
+std::string AmountRange(std::string_view amounts) {
+  const auto list = Utils::ParseList<int>(amounts);
+  if (list.empty()) return {};
+  const auto [least, most] = std::ranges::minmax(list);
+  return least == most ? std::to_string(least) : fmt::format("{}~{}", least, most);
+}
+
 }  // namespace
 
 void AdvertBoxPanel::Describe(Schema<AdvertBoxPanel>& s) {
@@ -81,8 +89,10 @@ void DiamondBoxPanel::ShowContents() {
   mDiamondBoxMinCount->text = std::to_string(least);
   mDiamondBoxMaxCount->text = std::to_string(most);
   ShopSupport::ShowOpensToGuarantee(*mDiamondBoxFloorTimes, mBoxType, "ShopDiamondFloorsCount");
+  // The guaranteed opening still draws one amount of its tier, so the promise names them all rather than one drawn
+  // afresh on each visit.
   if (const auto* guaranteed = StaticQuality::GetQuality(StaticConfig::GetIntDataById("ShopDiamondFloors"))) {
-    mDiamondBoxFloorCount->text = Utils::GetRandomCharByString(guaranteed->DiamondQualityWeight);
+    mDiamondBoxFloorCount->text = AmountRange(guaranteed->DiamondQualityWeight);
   }
 }
 

@@ -35,8 +35,9 @@ void SignInItem::Describe(Schema<SignInItem>& s) {
   s.Action("ReceiveBtnClick", &SignInItem::ReceiveBtnClick);
 }
 
-void SignInItem::Init(int day) {
+void SignInItem::Init(int day, std::function<void()> onSigned) {
   mDayCount = day;
+  mOnSigned = std::move(onSigned);
   mCurrentInfo = SignInCycle::RewardOf(day);
   if (!mCurrentInfo) return SetActive(false);
   mDayTxt->text = fmt::format("第{}天", day);
@@ -80,6 +81,7 @@ void SignInItem::ReceiveBtnClick() {
 void SignInItem::ReceiveCallBack(ApiErrCode error, const GoodsList& goods) {
   if (error != ApiErrCode::Ok) return;
   ShowState();
+  if (mOnSigned) mOnSigned();
   MessageManager::Instance->EmitMessage(Constant::MSG_NOTIFY_REFRESH_TOMORROWREWARD);
   PropsCommonDialog::Open(goods);
 }
@@ -92,12 +94,18 @@ void SignInItem::ShowDetail(const GoodsInfoPtr& goodsInfo) {
 void SignInDialog::Describe(Schema<SignInDialog>& s) {
   s.Base<BaseDialog>();
   s.Field("inItem", &SignInDialog::inItem);
+  s.Field("mRoosterTalk", &SignInDialog::mRoosterTalk);
   s.Action("ButtonClick", &SignInDialog::ButtonClick);
 }
 
 void SignInDialog::Init() {
   int day = SignInCycle::FirstDayOfPage(SignInCycle::Today());
-  for (SignInItem* cell : inItem) cell->Init(day++);
+  for (SignInItem* cell : inItem) cell->Init(day++, [this] { ShowRoosterTalk(); });
+  ShowRoosterTalk();
+}
+
+void SignInDialog::ShowRoosterTalk() {
+  mRoosterTalk->text = UserModel::Instance->mIsSignIn ? "喔喔！签好啦，明天再来" : "喔喔！点一下今天的日历";
 }
 
 void TomorrowReward::Describe(Schema<TomorrowReward>& s) { s.Field("rewardItem", &TomorrowReward::rewardItem); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class SignInItem : public Component {
  public:
   static void Describe(Schema<SignInItem>& s);
 
-  void Init(int day);
+  /// `onSigned` runs once today's reward has been claimed here.
+  void Init(int day, std::function<void()> onSigned = {});
   void ReceiveBtnClick();
 
  private:
@@ -44,6 +46,7 @@ class SignInItem : public Component {
 
   int mDayCount = 0;
   GoodsInfoPtr mCurrentInfo;
+  std::function<void()> mOnSigned;
 };
 
 /// The seven days of the sign-in cycle among which today lies.
@@ -56,8 +59,11 @@ class SignInDialog : public BaseDialog {
 
  private:
   void Init();
+  void ShowRoosterTalk();
 
   std::vector<Ref<SignInItem>> inItem;
+  /// The rooster asks for today's page until it is signed.
+  Ref<Text> mRoosterTalk;
 };
 
 /// Tomorrow's sign-in reward, beside the notice board. Signing in does not change it, so it joins no route by itself.

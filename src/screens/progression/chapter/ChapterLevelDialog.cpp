@@ -40,9 +40,11 @@ void OfferStamina() {
   DialogManager::Instance->CreateDialog(Constant::PhysicalIsNotEnoughDialog);
 }
 
-/// Names the first box of the reached chapter that is still to be earned, or else its very first.
-std::string NextBoxHint() {
+/// Names the first box of the reached chapter that is still to be earned, or else its very first. A cleared chapter
+/// has nothing left to earn, so its card does not send the player elsewhere.
+std::string NextBoxHint(int shownChapter) {
   const UserModel& user = *UserModel::Instance;
+  if (shownChapter < user.mChapterId) return "宝箱已全部领取";
   const std::vector<int> waves = StaticChapterAward::GetChapterRewards(user.mChapterId);
   if (waves.empty()) return " ";
   const auto next = std::ranges::find_if(
@@ -187,7 +189,7 @@ void ChapterLevelDialog::ShowLock(bool isForceLocked) {
 void ChapterLevelDialog::InitBox() {
   const bool isReady = ChapterOf(GameFunction::GetChapterBox()) != 0;
   mBoxLight->SetActive(isReady);
-  mBoxUnlockDes->text = isReady ? "可开启" : NextBoxHint();
+  mBoxUnlockDes->text = isReady ? "可开启" : NextBoxHint(mSelectChapterID);
   mBoxUnlockDes->color = isReady ? kBoxReadyColor : kBoxHintColor;
 }
 
@@ -204,6 +206,7 @@ void ChapterLevelDialog::ButtonClick(const std::string& parameter) {
 void ChapterLevelDialog::Browse(int offIndex) {
   mSelectChapterID += offIndex;
   InitChapterLevel(offIndex);
+  InitBox();
 }
 
 void ChapterLevelDialog::EnterBattle() const {

@@ -17,6 +17,8 @@ constexpr Color kActiveColor = Color::Hex(0xf48020);
 constexpr Color kInactiveColor = Color::Hex(0xa78a62);
 /// Past this chapter the third quality is chosen from the start, too.
 constexpr int kLastChapterKeepingQuality3 = 3;
+/// Above the first tab and below the last, inside the scrolling column of the kit.
+constexpr float kTabListPadding = 2 * 6;
 
 std::string FilterText(int level) { return fmt::format("lv.{} 以下", level * PropItem::kShownPerLevel); }
 
@@ -67,6 +69,8 @@ PieceList DecomposeDialog::EquipmentSort() {
 }
 
 void DecomposeDialog::OnStart() {
+  mMostFilterHeight = mDropDownList->Size().y;
+  mFilterFrameHeight = mMostFilterHeight - mLevlProfabParent->Parent()->Size().y;
   BuildList();
   SetFilter(kNoFilter);
   QualityClick(1);
@@ -132,6 +136,10 @@ void DecomposeDialog::OpenFilter() {
     tab->Init(level, std::bind_front(&DecomposeDialog::LevlEventClick, this));
     tab->Discoloration(level == mLevel);
   }
+  // A short list draws the drop-down up to it, so that no empty gap opens above the button under the tabs.
+  const float tabs = static_cast<float>(std::max(chapter->BoxEquipLevel, 0)) * mLevlProfab->GetNode()->Size().y;
+  const float height = std::min(mMostFilterHeight, mFilterFrameHeight + tabs + kTabListPadding);
+  mDropDownList->SetSize({mDropDownList->Size().x, height});
 }
 
 void DecomposeDialog::LevlEventClick(int level) {

@@ -72,4 +72,7 @@ class DecomposeDialog : public BaseDialog {
   std::vector<Ref<PropItem>> mPropitems;
   /// The highest level that the quality toggles choose.
   int mLevel = kNoFilter;
+  /// The drop-down's height as laid out, which a long list fills, and the part of it that is not the list.
+  float mMostFilterHeight = 0;
+  float mFilterFrameHeight = 0;
 };

@@ -52,7 +52,8 @@ std::string TalentText(const std::string& basicsID) {
 }
 
 void ToastFightPower(int64_t before, int64_t now) {
-  DialogManager::Instance->AddTipDialog(GameFunction::FightPowerChangeText(now, now - before));
+  // The power that was, and the change: read the same as every other power toast of the game.
+  DialogManager::Instance->AddTipDialog(GameFunction::FightPowerChangeText(before, now - before));
 }
 
 void ShowHeadIcon(const Static_Role_t& role, Image* image) {

@@ -1,6 +1,7 @@
 #include "battle/flow/RunningManager.h"
 #include "data/Constant.h"
 #include "data/tables/ItemTables.h"
+#include "engine/widgets/PointerEvents.h"
 #include "model/rewards/PropItem.h"
 #include "screens/progression/equipment/EquipmentDialog.h"
 #include "tests/screens/progression/HomeScreenTest.h"
@@ -106,6 +107,28 @@ TEST_F(EquipmentTest, TheLevelFilterLimitsTheTogglesButNotATap) {
   EXPECT_EQ(Chosen(), Ids{"XZ202"});
   Run("press OK\n press Reset\n expect text 按等级筛选");
   EXPECT_EQ(Chosen(), Ids{"XZ202"});
+}
+
+TEST_F(EquipmentTest, TheLevelFilterIsAsTallAsItsTabsUpToItsFullSize) {
+  constexpr float kFullHeight = 600;
+  const auto openFilter = [this](int chapter) -> const Node& {
+    User().mChapterId = chapter;
+    Open(Constant::DecomposeDialog);
+    Run("press OK\n wait 0.1");
+    return *Node::Find("mDropDownList");
+  };
+  // A chapter of few levels: the button that clears the filter follows the last tab closely.
+  const Node& few = openFilter(4);
+  const Node* clearButton = few.FindDescendant("ClearFilter");
+  ASSERT_NE(clearButton, nullptr);
+  const Rect lastTab = PointerEvents::ScreenRect(*few.FindDescendant("Content")->Children().back());
+  const Rect clear = PointerEvents::ScreenRect(*clearButton);
+  EXPECT_LT(lastTab.min.y - clear.max.y, lastTab.Height() / 2);
+  EXPECT_LT(few.Size().y, kFullHeight);
+  DialogManager::Instance->DestroyDialog(Constant::DecomposeDialog);
+  Step();
+  // One of many levels scrolls them in the drop-down at its full size.
+  EXPECT_FLOAT_EQ(openFilter(20).Size().y, kFullHeight);
 }
 
 TEST_F(EquipmentTest, AQualityThatWasSparedIsNotChosenAfterDecomposing) {

@@ -56,15 +56,19 @@ TEST_F(HeroPage, ChoosingACardToastsOnlyAChangeOfPowerAndAnUnlockedCardStaysInPl
   const int64_t onDuty = HeroViews::FightPowerOf("role101");
   const int64_t locked = HeroViews::FightPowerOf("role107");
   ASSERT_NE(onDuty, locked);
+  // Each toast reads the power that was, then the change, as the toasts of a level or a piece do.
+  const auto change = [](int64_t from, int64_t to) { return fmt::format("{}{}", to - from > 0 ? "+" : "", to - from); };
   Run("press role107\nwait 0.2");
-  Run(fmt::format("expect text 战斗力：{}", locked));
+  Run(fmt::format("expect text \"战斗力：{} {}\"", onDuty, change(onDuty, locked)));
   Run("wait 3\npress role107\nwait 0.2\nexpect no text 战斗力：");
-  const std::string change = fmt::format("{}{}", onDuty - locked > 0 ? "+" : "", onDuty - locked);
-  Run(fmt::format("press role101\nwait 0.2\nexpect text \"战斗力：{} {}\"", onDuty, change));
+  Run(fmt::format("press role101\nwait 0.2\nexpect text \"战斗力：{} {}\"", locked, change(locked, onDuty)));
   EXPECT_EQ(lit(), Texts{"role101"});
 
   Run("wait 3\npress UnLockBtn\nwait 0.2\nexpect text 解锁新角色");
   EXPECT_TRUE(GameFunction::RoleIsUnlocked("role103"));
+  const int64_t unlocked = HeroViews::FightPowerOf("role103");
+  ASSERT_NE(unlocked, onDuty);
+  Run(fmt::format("expect text \"战斗力：{} {}\"", onDuty, change(onDuty, unlocked)));
   EXPECT_EQ(order(), before);
   EXPECT_EQ(lit(), Texts{"role103"});
   EXPECT_EQ(Part("mRoleName").GetComponent<Text>()->text, StaticRole::GetRole("role103")->Name);

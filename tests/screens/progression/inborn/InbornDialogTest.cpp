@@ -1,5 +1,6 @@
 #include "data/Constant.h"
 #include "data/tables/HeroTables.h"
+#include "engine/widgets/Text.h"
 #include "tests/screens/progression/HomeScreenTest.h"
 #include "tests/support/SmallGameTest.h"
 #include "ui/DialogManager.h"
@@ -31,6 +32,19 @@ TEST_F(InbornScreen, TalentsOfOnePriceShareALayerThatOpensWithTheTotalLevel) {
          press Inborn2
          expect text -10%
          expect button levelUp)");
+}
+
+TEST_F(InbornScreen, TheBonusReadsDifferentlyAtEachLevel) {
+  Run("give NeiGongTalentPoint 3");
+  OpenWith({"1,甲乙,0,0.02,10103,1,5,hp,1"});
+  const Text& words = *Node::Find("mChooseDes")->GetComponent<Text>();
+  std::vector<std::string> read{words.text};
+  for (int level = 1; level <= 3; ++level) {
+    Run("press levelUp\nwait 0.2");
+    read.push_back(words.text);
+  }
+  EXPECT_THAT(read, testing::ElementsAre("<color=#1CA255>每级+2%</color>", "<color=#1CA255>+2%</color>",
+                                         "<color=#1CA255>+4%</color>", "<color=#1CA255>+6%</color>"));
 }
 
 TEST_F(InbornScreen, BrokenRowsAreLoggedAndLeaveTheDialogUsable) {
