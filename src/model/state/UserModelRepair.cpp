@@ -66,10 +66,11 @@ constexpr int kMostTimes = 1'000'000'000;
 constexpr int64_t kMostAmount = std::numeric_limits<int64_t>::max() / 4;
 /// A countdown without a constant of its own to bound it: thirty days, far beyond any in the tables.
 constexpr int64_t kLongestCountdown = 30 * 86'400;
-/// How far a stored time may stand from now. A clock that was wrong once may leave a time a little in the future.
-constexpr int64_t kMillisecondsPerDay = 86'400'000;
-constexpr int64_t kFarthestFuture = kMillisecondsPerDay;
-constexpr int64_t kFarthestPast = 20 * 366 * kMillisecondsPerDay;
+/// How far a stored time may stand from now. A device clock can be wrong by years, even reset to 1970, and what the
+/// game wrote then is the game's own to deal with when the clock is right again; only a time a century away from now
+/// came from no clock at all.
+constexpr int64_t kSecondsPerCentury = 100 * 366 * 86'400LL;
+constexpr int64_t kFarthestFromNow = kSecondsPerCentury * 1000;
 /// A sign-in day past this is folded back into its cycle: a hundred years of daily sign-ins.
 constexpr int kLastSignInDay = 100 * 366;
 /// A piece's worth grows by a fifth with each level, so at level 100 it is some 80 million times its base: far above
@@ -113,15 +114,21 @@ void BoundCounts(Map& counts) {
   for (auto& [key, count] : counts) BoundCount(count);
 }
 
-/// A time that the game took from its clock, which is never before 1970; one absurdly far from now becomes now.
-void BoundMoment(int64_t& time, int64_t now) {
-  if (time < SaturatingSub(now, kFarthestPast) || time > SaturatingAdd(now, kFarthestFuture)) time = now;
+bool IsFarFrom(int64_t time, int64_t now) {
+  return time < SaturatingSub(now, kFarthestFromNow) || time > SaturatingAdd(now, kFarthestFromNow);
 }
 
-/// The end of a season is 0 for none yet, or at most the end of the season that is running.
-void BoundSeasonEnd(int64_t& end, int64_t runningEnd) {
+/// A time that the game took from its clock, which is never before 1970; one that no clock gave becomes now.
+void BoundMoment(int64_t& time, int64_t now) {
+  if (time < 0 || IsFarFrom(time, now)) time = now;
+}
+
+/// The end of a season is 0 for none yet, or a week's end that a clock once showed. One that is later than the running
+/// season's is kept, so that a clock set back and then right again finds the same season; only an end that no clock
+/// gave becomes the running season's.
+void BoundSeasonEnd(int64_t& end, int64_t runningEnd, int64_t now) {
   if (end < 0) end = 0;
-  if (runningEnd > 0 && end > runningEnd) end = runningEnd;
+  if (runningEnd > 0 && end > runningEnd && IsFarFrom(end, now)) end = runningEnd;
 }
 
 void BoundProgress(UserModel& user) {
@@ -251,10 +258,10 @@ void BoundCountdowns(UserModel& user) {
   BoundCountdown(user.mTreasureUpgradeDownTime, kLongestCountdown);
   for (const auto& [id, cat] : user.mTravelCatInfos) BoundCountdown(cat->downTime, kLongestCountdown);
   Bound(user.mClimbTowerRankPersonRefreshDownTime, 0, Constant::ClimbTower_Refresh_Interval_Time);
-  // Idle time turns into income up to a cap of hours; time beyond that earns nothing.
-  const auto longestIdle = ToInt64(StaticConfig::GetFloatDataById("MaxOnHookTime") * 3600.0);
-  BoundCountdown(user.mOnHookCumulativeGoldTime, longestIdle);
-  BoundCountdown(user.mOnHookCumulativeDrawTime, longestIdle);
+  // Idle time is the time away, which stands whole until the next tick turns it into income up to a cap of hours,
+  // and at a step that pays nothing it keeps growing. Only a time that no clock gives is too long.
+  Bound(user.mOnHookCumulativeGoldTime, 0, kSecondsPerCentury);
+  Bound(user.mOnHookCumulativeDrawTime, 0, kSecondsPerCentury);
   const float longestAutoFight = std::max(StaticConfig::GetFloatDataById("FightAutoMaxTime"),
                                           StaticConfig::GetFloatDataById("FightAutoInitialTime"));
   BoundDuration(user.mFightAutoTime);
@@ -267,8 +274,8 @@ void BoundMoments(UserModel& user) {
   const int64_t now = WorldTimeManager::Instance->TimestampNow();
   BoundMoment(user.mLastReflashTime, now);
   BoundMoment(user.mLastOnHookTime, now);
-  BoundSeasonEnd(user.mClimbTowerOverTimeSpan, GameFunction::GetClimbTowerEndDownTime());
-  BoundSeasonEnd(user.mBattlePassOverTimeSpan, GameFunction::GetBattlePassEndDownTime());
+  BoundSeasonEnd(user.mClimbTowerOverTimeSpan, GameFunction::GetClimbTowerEndDownTime(), now);
+  BoundSeasonEnd(user.mBattlePassOverTimeSpan, GameFunction::GetBattlePassEndDownTime(), now);
 }
 
 /// The rename box takes this many characters; a name that a save holds is never longer.

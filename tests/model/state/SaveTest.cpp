@@ -216,7 +216,11 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
                 u.mClimbTowerRankPersonRefreshDownTime >= 0;
        }},
       {"idle time without end", [](UserModel& u) { u.mOnHookCumulativeGoldTime = u.mOnHookCumulativeDrawTime = kMost; },
-       [](const UserModel& u) { return u.mOnHookCumulativeGoldTime < 86'400 && u.mOnHookCumulativeDrawTime < 86'400; }},
+       [](const UserModel& u) {
+         // A century at most, and the time away since.
+         constexpr int64_t kLongest = (100 * 366 + 1) * 86'400LL;
+         return u.mOnHookCumulativeGoldTime <= kLongest && u.mOnHookCumulativeDrawTime <= kLongest;
+       }},
       {"names longer than the rename box takes",
        [](UserModel& u) {
          for (int i = 0; i < 5000; ++i) u.mNickName += "喵";
@@ -307,6 +311,68 @@ TEST_F(SaveTest, RepairLeavesASaneStateAsItIs) {
   const std::string before = Printed(User());
   User().CheckSafeData();
   EXPECT_EQ(Printed(User()), before);
+}
+
+// A device clock set wrong for one start, over the end of a day, a week or a month, leaves times that a real player
+// holds. The repair at each start must leave them as they are; the season then goes on as the game's own rules say.
+TEST_F(SaveTest, AClockSetWrongForOneStartCostsNothingOnceItIsRight) {
+  struct Case {
+    const char* name;
+    const char* played;
+    const char* wrong;
+    const char* right;
+    bool isSameSeason;  // Whether the wrong start stays in the week that was played.
+  };
+  const Case cases[] = {
+      {"back over a week's end", "2030-01-14T12:00:00+08:00", "2030-01-12T12:00:00+08:00", "2030-01-14T13:00:00+08:00",
+       true},
+      {"back over a day's end", "2030-01-15T12:00:00+08:00", "2030-01-14T23:00:00+08:00", "2030-01-15T13:00:00+08:00",
+       true},
+      {"back over a month's end", "2030-02-01T12:00:00+08:00", "2030-01-31T12:00:00+08:00", "2030-02-01T13:00:00+08:00",
+       true},
+      {"back by years, as after a reset", "2030-01-14T12:00:00+08:00", "2019-06-01T12:00:00+08:00",
+       "2030-01-14T13:00:00+08:00", true},
+      {"forward over a day's end", "2030-01-14T12:00:00+08:00", "2030-01-16T12:00:00+08:00",
+       "2030-01-14T13:00:00+08:00", true},
+      {"forward over a month's end", "2030-01-30T12:00:00+08:00", "2030-02-02T12:00:00+08:00",
+       "2030-01-30T13:00:00+08:00", true},
+      // The wrong start is in the next week, which begins a season; going back does not end it.
+      {"forward over a week's end", "2030-01-12T12:00:00+08:00", "2030-01-15T12:00:00+08:00",
+       "2030-01-12T13:00:00+08:00", false},
+  };
+  const auto startAt = [this](const char* clock) {
+    SetClock(clock);
+    StartUp();
+    // What the repair makes of the stored state, with this start's clock.
+    const auto stored = SettingsStoreEx::GetObject<UserModel>(KEY_USER_SAVE_DATA);
+    ASSERT_TRUE(stored);
+    stored->mDataIsChanged = true;
+    const auto before = nlohmann::json::parse(Printed(*stored));
+    stored->CheckSafeData();
+    EXPECT_EQ(nlohmann::json::diff(before, nlohmann::json::parse(Printed(*stored))), nlohmann::json::array())
+        << "at " << clock;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetPlayer();
+    SetClock(c.played);
+    StartUp();
+    Run("reach 20\nclimb 150\npress enterGame\nuntil scene MainScene\nwait 2");
+    User().mBattlePassSeasonLevel = 4;
+    User().mBattlePassSeasonTasks[TaskType::KillMonsterOnce] = 30;
+    User().mBattlePassSeasonRewardLevels = {1, 2};
+    User().mDataIsChanged = true;
+    const std::string rival = User().mClimbTowerRankInfos.at(7)->nickName;
+    Quit();
+    startAt(c.wrong);
+    Quit();
+    startAt(c.right);
+    EXPECT_EQ(User().mClimbTowerWaveIndex, c.isSameSeason ? 150 : 0);
+    EXPECT_EQ(User().mClimbTowerRankInfos.at(7)->nickName == rival, c.isSameSeason);
+    EXPECT_EQ(User().mBattlePassSeasonLevel, c.isSameSeason ? 4 : 0);
+    EXPECT_EQ(User().mBattlePassSeasonTasks.Get(TaskType::KillMonsterOnce), c.isSameSeason ? 30 : 0);
+    EXPECT_EQ(User().mBattlePassSeasonRewardLevels.size(), c.isSameSeason ? 2u : 0u);
+  }
 }
 
 TEST_F(SaveTest, ANewPieceNeverTakesAStoredUID) {
