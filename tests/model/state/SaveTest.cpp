@@ -5,6 +5,7 @@
 
 #include "data/Constant.h"
 #include "data/StaticConfig.h"
+#include "data/tables/BattleTables.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/GuideTables.h"
 #include "data/tables/HeroTables.h"
@@ -278,11 +279,47 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
                                                                           .level = kMostInt}));
        },
        [&](const UserModel& u) {
-         const auto isSane = [](int quality, int level) { return level <= 100 && StaticQuality::GetQuality(quality); };
+         // The shipped chapters give pieces up to level 8, and a fixed piece one above its chapter's.
+         constexpr int kHighestLevel = 9;
+         const auto isSane = [](int quality, int level) {
+           return level == kHighestLevel && StaticQuality::GetQuality(quality);
+         };
          return std::ranges::all_of(
                     u.mEquipmentInfos,
                     [&](const auto& entry) { return isSane(entry.second->quality, entry.second->level); }) &&
                 isSane(u.mAdsGoodsInfos.back()->quality, u.mAdsGoodsInfos.back()->level);
+       }},
+      {"affixes and recasts far above what a piece rolls",
+       [](UserModel& u) {
+         for (const auto& [uid, piece] : u.mEquipmentInfos) {
+           piece->attachedAttributes = {{"AffixAttack", kMostInt}, {"AffixHp", kMostInt}};
+           piece->castingsAttributes = {{"RecastAttack", std::numeric_limits<float>::max()}};
+         }
+         u.mEquipmentInfos.begin()->second->castingsAttributes[0].attribute = std::numeric_limits<float>::quiet_NaN();
+       },
+       [](const UserModel& u) {
+         // The longest list of affix quality weights has six.
+         return std::ranges::all_of(u.mEquipmentInfos, [](const auto& entry) {
+           const EquipmentInfo& piece = *entry.second;
+           const float recast = piece.castingsAttributes.at(0).attribute;
+           return std::ranges::all_of(piece.attachedAttributes, [](const auto& affix) { return affix.quality == 6; }) &&
+                  recast >= 0 && recast <= StaticBasicsAttribute::GetBasics("RecastAttack")->BasicsValue;
+         });
+       }},
+      {"divine tree coins and fishing casts at the ceiling of amounts",
+       [](UserModel& u) {
+         u.mProps[Constant::TreasureTree_ID] = kMost;
+         u.mFishingTimes = kMost;
+       },
+       [](const UserModel& u) {
+         return u.PropCount(Constant::TreasureTree_ID) == 999'999'999'999 &&
+                u.mFishingTimes == StaticConfig::GetLongDataById("FishMaxTimes");
+       }},
+      {"a tower environment that no table knows", [](UserModel& u) { u.mClimbTowerEnvironmentIDs = {987654}; },
+       [](const UserModel& u) {
+         return !u.mClimbTowerEnvironmentIDs.empty() && std::ranges::all_of(u.mClimbTowerEnvironmentIDs, [](int id) {
+           return StaticBattlefieldEffect::Contains(std::to_string(id));
+         });
        }},
   };
   Run("reach 3");
@@ -302,6 +339,33 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
     EXPECT_NO_THROW(Run("press enterGame\nuntil scene MainScene\nwait 2\nexpect no text -"));
     EXPECT_TRUE(c.isSane(User()));
   }
+}
+
+// The hero page, its figures, a piece's information and the divine tree show these numbers; a text that runs out of
+// its box fails the script.
+TEST_F(SaveTest, TheMostThatAStoredPieceOrPropCanHoldFitsItsLabels) {
+  Run("reach 20");
+  User().mDataIsChanged = true;
+  Quit();
+  auto stored = SettingsStoreEx::GetObject<UserModel>(KEY_USER_SAVE_DATA);
+  ASSERT_TRUE(stored);
+  constexpr int kMostInt = std::numeric_limits<int>::max();
+  for (const auto& [uid, piece] : stored->mEquipmentInfos) {
+    piece->level = piece->quality = kMostInt;
+    piece->attachedAttributes = {{"AffixAttack", kMostInt}, {"AffixHp", kMostInt}};
+    piece->castingsAttributes = {{"RecastAttack", std::numeric_limits<float>::max()}};
+  }
+  for (const char* prop : {Constant::Gold_ID, Constant::Diamond_ID, Constant::TreasureTree_ID}) {
+    stored->mProps[prop] = std::numeric_limits<int64_t>::max();
+  }
+  ASSERT_TRUE(SettingsStoreEx::SetObject(KEY_USER_SAVE_DATA, *stored));
+  SettingsStoreEx::Save();
+  StartUp();
+  const auto shot = [this](const char* name) { return "shot " + (options.dataFolder / name).string() + " 540\n"; };
+  Run("press enterGame\nuntil scene MainScene\nwait 1\nsettle\npress DivineTrees\nwait 1\n" + shot("tree.png"));
+  Run("press Close\nwait 1\npress RoleBtn\nwait 1\n" + shot("hero.png"));
+  Run("press Details\nwait 0.6\n" + shot("figures.png"));
+  Run("press Close\nwait 0.6\npress EquipmentBtn\nwait 1\npress Worn1\nwait 0.6\n" + shot("piece.png"));
 }
 
 TEST_F(SaveTest, RepairLeavesASaneStateAsItIs) {
