@@ -49,9 +49,12 @@ TEST(NicknameTest, TheListsHaveTheirSizesAndForms) {
   }
 }
 
-TEST(NicknameTest, ANameIsASurnameAndAGivenNameOfTheGender) {
-  const auto isIn = [](std::span<const char* const> list, std::string_view part) {
-    return std::ranges::find(list, part) != list.end();
+TEST(NicknameTest, ANameIsASurnameAndAGivenNameOfTheGenderWithoutOuterSpaces) {
+  const auto isIn = [&](std::span<const char* const> list, std::string_view part) {
+    return std::ranges::any_of(list, [&](std::string_view entry) {
+      while (entry.ends_with(kIdeographicSpace)) entry.remove_suffix(kIdeographicSpace.size());
+      return entry == part;
+    });
   };
   const auto splits = [&](const std::string& name, std::span<const char* const> given) {
     for (const std::string_view surname : NicknameUtil::FIRST_NiCK_NAME) {
@@ -59,12 +62,19 @@ TEST(NicknameTest, ANameIsASurnameAndAGivenNameOfTheGender) {
     }
     return false;
   };
-  for (int draw = 0; draw < 200; ++draw) {
+  const auto isTrimmed = [&](std::string_view name) {
+    return !name.empty() && !name.starts_with(kIdeographicSpace) && !name.ends_with(kIdeographicSpace) &&
+           !name.starts_with(' ') && !name.ends_with(' ');
+  };
+  // Two of the male given names end in an ideographic space; this many draws meet them many times over.
+  for (int draw = 0; draw < 20000; ++draw) {
     const std::string male = NicknameUtil::GetRandomNickname(0);
+    ASSERT_TRUE(isTrimmed(male)) << male;
+    if (draw >= 200) continue;
     EXPECT_TRUE(splits(male, NicknameUtil::MAN_SECOND_NiCK_NAME)) << male;
     for (const int gender : {1, 7}) {
       const std::string female = NicknameUtil::GetRandomNickname(gender);
-      EXPECT_TRUE(splits(female, NicknameUtil::WOMAN_SECOND_NiCK_NAME)) << female;
+      EXPECT_TRUE(isTrimmed(female) && splits(female, NicknameUtil::WOMAN_SECOND_NiCK_NAME)) << female;
     }
   }
 }

@@ -232,17 +232,28 @@ TEST_F(WebServices, SettingsAreAskedForUntilTheyComeButThriceAtMost) {
   EXPECT_FALSE(Remote().IsShowQuestionnaire());
 }
 
-TEST_F(WebServices, AHugeGroupNumberIsCutAndFitsItsPanel) {
+TEST_F(WebServices, AGroupNumberTooLongIsNeverCutButGivesWayToTheBuiltInOne) {
   Settings::Set("group_key", "k");
+  Settings::Set("group_number", "123456789");
   LoadSettings(R"({"androidQQNum":")" + std::string(100'000, '9') + R"(","questionnaireUrl":"https://a.test/)" +
                std::string(100'000, 'q') + "\"}");
-  EXPECT_LE(Remote().GetQQNum().size(), 20u);
+  EXPECT_EQ(Remote().GetQQNum(), "123456789");
   EXPECT_EQ(Remote().GetQuestionnaireUrl(), "");
+  LoadSettings(R"({"androidQQNum":")" + std::string(21, '9') + "\"}");
+  EXPECT_EQ(Remote().GetQQNum(), "123456789");
+
+  // The longest that is taken fits the panel, and is what is copied.
+  LoadSettings(R"({"androidQQNum":")" + std::string(20, '9') + "\"}");
+  EXPECT_EQ(Remote().GetQQNum(), std::string(20, '9'));
   Instantiate(Resources::LoadTemplate("Services/GroupPage"));
   Step();
   // A text that runs out of its box is an error here.
   Run("shot " + (options.dataFolder / "group.png").string() + " 540\npress Group");
-  EXPECT_EQ(Application::Clipboard(), Remote().GetQQNum());
+  EXPECT_EQ(Application::Clipboard(), std::string(20, '9'));
+
+  Settings::Set("group_number", std::string(21, '8'));
+  LoadSettings("{}");
+  EXPECT_EQ(Remote().GetQQNum(), "");
 }
 
 TEST_F(WebServices, AGroupNumberOfOtherThanDigitsGivesWayToTheBuiltInOne) {

@@ -50,15 +50,6 @@ void Tally(GoodsList& goods, const std::string& propsID, int64_t count) {
   }
 }
 
-/// A plain number, or "{+}" or "{-}" and an offset from the chapter's level.
-int FixedLevel(std::string_view cell, int chapterLevel) {
-  for (const auto& [marker, sign] : {std::pair<std::string_view, int>{"{+}", 1}, {"{-}", -1}}) {
-    const size_t at = cell.find(marker);
-    if (at != cell.npos) return chapterLevel + sign * Utils::IntParseByString(cell.substr(at + marker.size()));
-  }
-  return Utils::IntParseByString(cell);
-}
-
 /// Gold buys a piece one level below the chapter's, diamonds one of its level.
 void Price(ShopItemInfo& offer, const Static_Equip_t& equip, int chapterLevel) {
   if (RandomHelper::RandomRange(0, kPaymentRolls) <= kLastGoldRoll) {
@@ -107,13 +98,21 @@ GoodsList GetTableGoods(const std::string& types, const std::string& ids, const 
   return goods;
 }
 
+int GetFixedEquipLevel(std::string_view cell, int chapterLevel) {
+  for (const auto& [marker, sign] : {std::pair<std::string_view, int>{"{+}", 1}, {"{-}", -1}}) {
+    const size_t at = cell.find(marker);
+    if (at != cell.npos) return chapterLevel + sign * Utils::IntParseByString(cell.substr(at + marker.size()));
+  }
+  return Utils::IntParseByString(cell);
+}
+
 GoodsInfoPtr GetChapterLevelEquip(int chapter, const std::string& equipID) {
   const auto* chapterRow = StaticChapter::GetChapter(chapter);
   const auto* equip = StaticEquip::GetEquip(equipID);
   if (!chapterRow || !equip) return nullptr;
   const bool isRandom = equip->IsRandom == 1;
   const int quality = isRandom ? Utils::GetRandomIntByString(equip->Quality) : Utils::IntParseByString(equip->Quality);
-  const int level = isRandom ? chapterRow->BoxEquipLevel : FixedLevel(equip->Level, chapterRow->BoxEquipLevel);
+  const int level = isRandom ? chapterRow->BoxEquipLevel : GetFixedEquipLevel(equip->Level, chapterRow->BoxEquipLevel);
   return GetGoodsInfo(GoodsType::Equip, equipID, 1, quality, level);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/Enums.h"
@@ -25,6 +26,10 @@ GoodsInfoPtr GetGoodsInfo(GoodsType goodsType, const std::string& ID, int64_t co
 
 /// One record for each entry of three parallel ';' lists of goods types, ids and counts, as the tables write rewards.
 GoodsList GetTableGoods(const std::string& types, const std::string& ids, const std::string& counts);
+
+/// The level of a fixed piece from its table cell: a plain number, or "{+}" or "{-}" and an offset from the chapter's
+/// level.
+int GetFixedEquipLevel(std::string_view cell, int chapterLevel);
 
 /// The piece, with its quality and level, that an equipment id stands for at a chapter; null when a row is missing.
 GoodsInfoPtr GetChapterLevelEquip(int chapter, const std::string& equipID);

@@ -206,12 +206,22 @@ fs::path SetAside(const fs::path& file) {
   }
 }
 
+/// Removes what an earlier rebuild may have left; what cannot be removed is named.
+void RemoveLeftOver(const fs::path& file) {
+  std::error_code error;
+  fs::remove(file, error);
+  if (!error) return;
+  const bool isFolder = fs::is_directory(fs::symlink_status(file));
+  throw std::runtime_error(fmt::format("{}: {}, and is in the way of rebuilding the store", file.string(),
+                                       isFolder ? "is a folder that is not empty" : error.message()));
+}
+
 /// Carries the keys and values of a store of another shape into a file of ours, which then takes its place. The old file
 /// is kept beside it, and stays in place until the new one is whole.
 fs::path Rebuild(const fs::path& file, const Values& values) {
   const fs::path rebuilt = file.string() + ".rebuilt";
-  fs::remove(rebuilt);
-  fs::remove(rebuilt.string() + "-journal");
+  RemoveLeftOver(rebuilt);
+  RemoveLeftOver(rebuilt.string() + "-journal");
   {
     Database database(rebuilt);
     database.ReadAll();
@@ -248,6 +258,8 @@ void Open(const fs::path& folder) {
 
   const fs::path file = folder / "store.db";
   RequireFileOrNothing(file);
+  // The store rolls its journal back into itself when it opens, and would wait on a pipe there for ever.
+  RequireFileOrNothing(folder / "store.db-journal");
   try {
     std::optional<Values> salvaged;
     {

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "data/Constant.h"
+#include "data/NicknameUtil.h"
 #include "data/Progress.h"
 #include "data/StaticConfig.h"
+#include "data/rules/RewardRules.h"
 #include "data/rules/WeekRules.h"
+#include "data/tables/BattleTables.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/FeatureTables.h"
 #include "data/tables/HeroTables.h"
@@ -55,6 +58,9 @@ void RemoveUnknownGoods(UserModel& user) {
   }
   std::erase_if(user.mTreasureIds,
                 [](const std::string& id) { return IsDropped<StaticChapterTreasure>(id, "宝物", id); });
+  // The start draws a new environment for a season that is left without one.
+  std::erase_if(user.mClimbTowerEnvironmentIDs,
+                [](int id) { return IsDropped<StaticBattlefieldEffect>(std::to_string(id), "战场环境", id); });
 }
 
 // A save may hold any number, so every number that the game counts with is brought into a range where its sums
@@ -64,16 +70,20 @@ void RemoveUnknownGoods(UserModel& user) {
 constexpr int kMostTimes = 1'000'000'000;
 /// Amounts and points: a quarter of the range of an `int64_t`, so that two of them add up without running over.
 constexpr int64_t kMostAmount = std::numeric_limits<int64_t>::max() / 4;
+/// What a prop can pile up to. The best idle gold, some 630,000 an hour, doubled by adverts, comes to about 10^10 a
+/// year, so this takes a lifetime of play at the best rate; and it still fits every label that shows a count.
+constexpr int64_t kMostProps = 999'999'999'999;
 /// A countdown without a constant of its own to bound it: thirty days, far beyond any in the tables.
 constexpr int64_t kLongestCountdown = 30 * 86'400;
-/// How far a stored time may stand from now. A clock that was wrong once may leave a time a little in the future.
-constexpr int64_t kMillisecondsPerDay = 86'400'000;
-constexpr int64_t kFarthestFuture = kMillisecondsPerDay;
-constexpr int64_t kFarthestPast = 20 * 366 * kMillisecondsPerDay;
+/// How far a stored time may stand from now. A device clock can be wrong by years, even reset to 1970, and what the
+/// game wrote then is the game's own to deal with when the clock is right again; only a time a century away from now
+/// came from no clock at all.
+constexpr int64_t kSecondsPerCentury = 100 * 366 * 86'400LL;
+constexpr int64_t kFarthestFromNow = kSecondsPerCentury * 1000;
 /// A sign-in day past this is folded back into its cycle: a hundred years of daily sign-ins.
 constexpr int kLastSignInDay = 100 * 366;
-/// A piece's worth grows by a fifth with each level, so at level 100 it is some 80 million times its base: far above
-/// the levels that the tables give, and far below where its worth runs past any number that a label can show.
+/// When the tables give no piece at all: a piece's worth grows by a fifth with each level, and at this level is still
+/// far below where it runs past the numbers that a label can show.
 constexpr int kHighestPieceLevel = 100;
 
 /// The largest value of a column; none for a table without rows.
@@ -113,15 +123,21 @@ void BoundCounts(Map& counts) {
   for (auto& [key, count] : counts) BoundCount(count);
 }
 
-/// A time that the game took from its clock, which is never before 1970; one absurdly far from now becomes now.
-void BoundMoment(int64_t& time, int64_t now) {
-  if (time < SaturatingSub(now, kFarthestPast) || time > SaturatingAdd(now, kFarthestFuture)) time = now;
+bool IsFarFrom(int64_t time, int64_t now) {
+  return time < SaturatingSub(now, kFarthestFromNow) || time > SaturatingAdd(now, kFarthestFromNow);
 }
 
-/// The end of a season is 0 for none yet, or at most the end of the season that is running.
-void BoundSeasonEnd(int64_t& end, int64_t runningEnd) {
+/// A time that the game took from its clock, which is never before 1970; one that no clock gave becomes now.
+void BoundMoment(int64_t& time, int64_t now) {
+  if (time < 0 || IsFarFrom(time, now)) time = now;
+}
+
+/// The end of a season is 0 for none yet, or a week's end that a clock once showed. One that is later than the running
+/// season's is kept, so that a clock set back and then right again finds the same season; only an end that no clock
+/// gave becomes the running season's.
+void BoundSeasonEnd(int64_t& end, int64_t runningEnd, int64_t now) {
   if (end < 0) end = 0;
-  if (runningEnd > 0 && end > runningEnd) end = runningEnd;
+  if (runningEnd > 0 && end > runningEnd && IsFarFrom(end, now)) end = runningEnd;
 }
 
 void BoundProgress(UserModel& user) {
@@ -156,19 +172,63 @@ void BoundProgress(UserModel& user) {
   }
 }
 
+/// The highest level that a piece comes with: the chapters give the levels of their boxes and drops, a fixed piece
+/// one near its chapter's, and the start its own.
+int HighestPieceLevel() {
+  std::optional<int> highest;
+  const auto consider = [&](int level) { highest = std::max(highest.value_or(level), level); };
+  for (const int level : StaticConfig::GetIntArrayDataById("InitialEquipLv")) consider(level);
+  for (const Static_Chapter_t& chapter : StaticChapter::GetAllDatas()) {
+    consider(chapter.BoxEquipLevel);
+    for (const int level : Utils::ParseList<int>(chapter.EquipDropLevel)) consider(level);
+    for (const Static_Equip_t& piece : StaticEquip::GetAllDatas()) {
+      if (piece.IsRandom != 1) consider(GameFunction::GetFixedEquipLevel(piece.Level, chapter.BoxEquipLevel));
+    }
+  }
+  return highest.value_or(kHighestPieceLevel);
+}
+
 /// The quality and level of a piece, owned or still to come as goods or from the shop.
-void BoundPiece(int& quality, int& level) {
+void BoundPiece(int& quality, int& level, int highestLevel) {
   Bound(quality, 0, Highest<StaticQuality>(&Static_Quality_t::Id).value_or(kMostTimes));
-  Bound(level, 0, kHighestPieceLevel);
+  Bound(level, 0, highestLevel);
+}
+
+/// A new piece rolls each affix's quality from the weights of its own quality, one weight a step.
+int HighestAffixQuality() {
+  int highest = 1;
+  for (const Static_Quality_t& quality : StaticQuality::GetAllDatas()) {
+    highest = std::max(highest, Count(Utils::ParseList<int>(quality.BasicsQualityWeight)));
+  }
+  return highest;
+}
+
+void BoundAffixes(AffixList& affixes) {
+  const int highest = HighestAffixQuality();
+  for (BasicsAttributeInfo& affix : affixes) Bound(affix.quality, 1, highest);
+}
+
+/// A recast value lies between nothing and the best that its attribute gives.
+void BoundRecasts(std::vector<CastingAttributeInfo>& recasts) {
+  for (CastingAttributeInfo& recast : recasts) {
+    const auto* row = StaticBasicsAttribute::GetBasics(recast.ID);
+    if (!(recast.attribute >= 0)) recast.attribute = 0;
+    if (row && row->BasicsValue > 0) recast.attribute = std::min(recast.attribute, row->BasicsValue);
+  }
 }
 
 void BoundBelongings(UserModel& user) {
-  BoundCounts(user.mProps);
+  for (auto& [id, count] : user.mProps) Bound(count, 0, kMostProps);
   BoundCounts(user.mOnHookCumulativeRewards);
   const int highestRoleLevel = StaticRoleLevel::GetRoleMaxLevel();
   const int topRoleLevel = highestRoleLevel > 0 ? highestRoleLevel : kMostTimes;
   for (const auto& [uid, role] : user.mRoleInfos) Bound(role->level, 1, topRoleLevel);
-  for (const auto& [uid, piece] : user.mEquipmentInfos) BoundPiece(piece->quality, piece->level);
+  const int highestPieceLevel = HighestPieceLevel();
+  for (const auto& [uid, piece] : user.mEquipmentInfos) {
+    BoundPiece(piece->quality, piece->level, highestPieceLevel);
+    BoundAffixes(piece->attachedAttributes);
+    BoundRecasts(piece->castingsAttributes);
+  }
   const int topSlotLevel = Highest<StaticEquipStrengthen>(&Static_EquipStrengthen_t::Level).value_or(kMostTimes);
   for (const auto& [type, slot] : user.mEquipmentSlotInfos) Bound(slot->level, 0, topSlotLevel);
   for (const auto& [id, talent] : user.mNeiGongTalentInfos) BoundCount(talent->level);
@@ -176,16 +236,19 @@ void BoundBelongings(UserModel& user) {
     BoundCount(offer->buyTimes);
     BoundCount(offer->count);
     BoundCount(offer->costPropsCount);
-    if (offer->goodsType == GoodsType::Equip) BoundPiece(offer->quality, offer->level);
+    if (offer->goodsType == GoodsType::Equip) BoundPiece(offer->quality, offer->level, highestPieceLevel);
   }
 }
 
 void BoundGoods(const GoodsList& goods) {
+  const int highestPieceLevel = HighestPieceLevel();
   for (const GoodsInfoPtr& item : goods) {
     BoundCount(item->count);
     BoundCount(item->quality);
     BoundCount(item->level);
-    if (item->type == GoodsType::Equip) BoundPiece(item->quality, item->level);
+    if (item->type != GoodsType::Equip) continue;
+    BoundPiece(item->quality, item->level, highestPieceLevel);
+    BoundAffixes(item->attachedAttributes);
   }
 }
 
@@ -214,9 +277,12 @@ void BoundFight(UserModel& user) {
 }
 
 void BoundCounters(UserModel& user) {
-  for (int64_t* count : {&user.mAddPhysicalTimes, &user.mAdsBoxNumber, &user.mAdsBoxReceiveTimes, &user.mFishingTimes,
-                         &user.mFishingAdsAddTimes, &user.mTreasureAdsTimes, &user.mBattlePassDailyExp,
-                         &user.mBattlePassSeasonLevel, &user.mNotRespurceAdsTimes}) {
+  // Fishing comes back up to the table's number of casts, and an advert adds one only when none is left.
+  const int64_t mostCasts = StaticConfig::GetLongDataById("FishMaxTimes");
+  Bound(user.mFishingTimes, 0, mostCasts > 0 ? mostCasts : kMostAmount);
+  for (int64_t* count :
+       {&user.mAddPhysicalTimes, &user.mAdsBoxNumber, &user.mAdsBoxReceiveTimes, &user.mFishingAdsAddTimes,
+        &user.mTreasureAdsTimes, &user.mBattlePassDailyExp, &user.mBattlePassSeasonLevel, &user.mNotRespurceAdsTimes}) {
     BoundCount(*count);
   }
   for (int* count : {&user.mShopGoodsBoxAdsTimes, &user.mTravelCatBlessAdsTimes, &user.mLottryCount,
@@ -251,10 +317,10 @@ void BoundCountdowns(UserModel& user) {
   BoundCountdown(user.mTreasureUpgradeDownTime, kLongestCountdown);
   for (const auto& [id, cat] : user.mTravelCatInfos) BoundCountdown(cat->downTime, kLongestCountdown);
   Bound(user.mClimbTowerRankPersonRefreshDownTime, 0, Constant::ClimbTower_Refresh_Interval_Time);
-  // Idle time turns into income up to a cap of hours; time beyond that earns nothing.
-  const auto longestIdle = ToInt64(StaticConfig::GetFloatDataById("MaxOnHookTime") * 3600.0);
-  BoundCountdown(user.mOnHookCumulativeGoldTime, longestIdle);
-  BoundCountdown(user.mOnHookCumulativeDrawTime, longestIdle);
+  // Idle time is the time away, which stands whole until the next tick turns it into income up to a cap of hours,
+  // and at a step that pays nothing it keeps growing. Only a time that no clock gives is too long.
+  Bound(user.mOnHookCumulativeGoldTime, 0, kSecondsPerCentury);
+  Bound(user.mOnHookCumulativeDrawTime, 0, kSecondsPerCentury);
   const float longestAutoFight = std::max(StaticConfig::GetFloatDataById("FightAutoMaxTime"),
                                           StaticConfig::GetFloatDataById("FightAutoInitialTime"));
   BoundDuration(user.mFightAutoTime);
@@ -267,8 +333,8 @@ void BoundMoments(UserModel& user) {
   const int64_t now = WorldTimeManager::Instance->TimestampNow();
   BoundMoment(user.mLastReflashTime, now);
   BoundMoment(user.mLastOnHookTime, now);
-  BoundSeasonEnd(user.mClimbTowerOverTimeSpan, GameFunction::GetClimbTowerEndDownTime());
-  BoundSeasonEnd(user.mBattlePassOverTimeSpan, GameFunction::GetBattlePassEndDownTime());
+  BoundSeasonEnd(user.mClimbTowerOverTimeSpan, GameFunction::GetClimbTowerEndDownTime(), now);
+  BoundSeasonEnd(user.mBattlePassOverTimeSpan, GameFunction::GetBattlePassEndDownTime(), now);
 }
 
 /// The rename box takes this many characters; a name that a save holds is never longer.
@@ -278,6 +344,9 @@ void BoundNames(UserModel& user) {
   user.mNickName = Utils::CutText(std::move(user.mNickName), kLongestName);
   for (const auto& [uid, person] : user.mClimbTowerRankInfos) {
     person->nickName = Utils::CutText(std::move(person->nickName), kLongestName);
+    // A rival's name drawn from a list entry that ends in a space, before names were drawn without it.
+    if (uid != Constant::ClimbTower_Rank_MyUID)
+      person->nickName = NicknameUtil::WithoutOuterSpaces(std::move(person->nickName));
   }
 }
 

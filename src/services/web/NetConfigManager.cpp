@@ -107,12 +107,16 @@ void NetConfigManager::UpdateLotteryActiveOpenStatus() {
 std::string NetConfigManager::GetLotteryActiveTime() const { return DayText(mStartTime) + "-" + DayText(mEndTime); }
 
 std::string NetConfigManager::GetQQNum() const {
-  // A group number is digits; a server's value with anything else would be shown and copied as it is.
+  // A group number is digits; a server's value with anything else would be shown and copied as it is, and one cut
+  // short would be another group's.
   const auto isNumber = [](const std::string& text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && text.size() <= kLongestGroupNumber &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
   };
   const std::string remote = Setting("androidQQNum", "");
-  return Utils::CutText(isNumber(remote) ? remote : Settings::Get("group_number"), kLongestGroupNumber);
+  if (isNumber(remote)) return remote;
+  std::string local = Settings::Get("group_number");
+  return local.size() <= kLongestGroupNumber ? local : std::string();
 }
 
 std::string NetConfigManager::GetQQKey() const { return Setting("androidQQKey", Settings::Get("group_key")); }

@@ -126,6 +126,23 @@ TEST_F(StoreTest, AStoreOfAnotherShapeIsRebuiltWithAllItsKeys) {
   }
 }
 
+TEST_F(StoreTest, WhatStandsInTheWayOfARebuildIsNamedAndTheStoreKept) {
+  ForgetPlayer();
+  std::filesystem::create_directories(options.dataFolder);
+  RunSql("CREATE TABLE settings(key, value, extra); INSERT INTO settings VALUES('save', 'ab', '')");
+  const std::string before = Read("store.db");
+  const auto inTheWay = options.dataFolder / "store.db.rebuilt";
+  std::filesystem::create_directories(inTheWay);
+  Write("store.db.rebuilt/left", "");
+  EXPECT_THAT([&] { Start(); }, ThrowsMessage<std::runtime_error>(inTheWay.string() +
+                                                                  ": is a folder that is not empty, and is in the way "
+                                                                  "of rebuilding the store"));
+  EXPECT_TRUE(Read("store.db") == before);
+  std::filesystem::remove_all(inTheWay);
+  Start();
+  EXPECT_EQ(Store::GetString("save"), "ab");
+}
+
 TEST_F(StoreTest, DamagedFilesAreSetAsideUntouched) {
   Allow("the store is damaged");
   Store::SetString("save", std::string(50000, 'x'));
@@ -165,7 +182,7 @@ TEST_F(StoreTest, WhatIsNoFileIsRefusedAtOnceWithItsPath) {
       {[](const auto& path) { mkfifo(path.c_str(), 0600); }, "is a named pipe, not a file"},
       {[](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }, "is a device, not a file"},
   };
-  for (const char* name : {"store.db", "settings.json"}) {
+  for (const char* name : {"store.db", "store.db-journal", "settings.json"}) {
     for (const auto& [make, said] : kinds) {
       SCOPED_TRACE(name + (" " + said));
       ForgetPlayer();

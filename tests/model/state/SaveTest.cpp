@@ -5,6 +5,7 @@
 
 #include "data/Constant.h"
 #include "data/StaticConfig.h"
+#include "data/tables/BattleTables.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/GuideTables.h"
 #include "data/tables/HeroTables.h"
@@ -216,7 +217,11 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
                 u.mClimbTowerRankPersonRefreshDownTime >= 0;
        }},
       {"idle time without end", [](UserModel& u) { u.mOnHookCumulativeGoldTime = u.mOnHookCumulativeDrawTime = kMost; },
-       [](const UserModel& u) { return u.mOnHookCumulativeGoldTime < 86'400 && u.mOnHookCumulativeDrawTime < 86'400; }},
+       [](const UserModel& u) {
+         // A century at most, and the time away since.
+         constexpr int64_t kLongest = (100 * 366 + 1) * 86'400LL;
+         return u.mOnHookCumulativeGoldTime <= kLongest && u.mOnHookCumulativeDrawTime <= kLongest;
+       }},
       {"names longer than the rename box takes",
        [](UserModel& u) {
          for (int i = 0; i < 5000; ++i) u.mNickName += "喵";
@@ -226,6 +231,9 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
          return u.mNickName == "喵喵喵喵喵喵喵喵" &&
                 std::ranges::all_of(u.mClimbTowerRankInfos, [](const auto& row) { return row.second->nickName.size() <= 24; });
        }},
+      {"a rival named before names were drawn without the space that a list entry ends in",
+       [](UserModel& u) { u.mClimbTowerRankInfos.at(7)->nickName = "张子墨\u3000"; },
+       [](const UserModel& u) { return u.mClimbTowerRankInfos.at(7)->nickName == "张子墨"; }},
       {"counters below nothing",
        [](UserModel& u) {
          u.mAdsBoxNumber = kLeast;
@@ -274,11 +282,47 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
                                                                           .level = kMostInt}));
        },
        [&](const UserModel& u) {
-         const auto isSane = [](int quality, int level) { return level <= 100 && StaticQuality::GetQuality(quality); };
+         // The shipped chapters give pieces up to level 8, and a fixed piece one above its chapter's.
+         constexpr int kHighestLevel = 9;
+         const auto isSane = [](int quality, int level) {
+           return level == kHighestLevel && StaticQuality::GetQuality(quality);
+         };
          return std::ranges::all_of(
                     u.mEquipmentInfos,
                     [&](const auto& entry) { return isSane(entry.second->quality, entry.second->level); }) &&
                 isSane(u.mAdsGoodsInfos.back()->quality, u.mAdsGoodsInfos.back()->level);
+       }},
+      {"affixes and recasts far above what a piece rolls",
+       [](UserModel& u) {
+         for (const auto& [uid, piece] : u.mEquipmentInfos) {
+           piece->attachedAttributes = {{"AffixAttack", kMostInt}, {"AffixHp", kMostInt}};
+           piece->castingsAttributes = {{"RecastAttack", std::numeric_limits<float>::max()}};
+         }
+         u.mEquipmentInfos.begin()->second->castingsAttributes[0].attribute = std::numeric_limits<float>::quiet_NaN();
+       },
+       [](const UserModel& u) {
+         // The longest list of affix quality weights has six.
+         return std::ranges::all_of(u.mEquipmentInfos, [](const auto& entry) {
+           const EquipmentInfo& piece = *entry.second;
+           const float recast = piece.castingsAttributes.at(0).attribute;
+           return std::ranges::all_of(piece.attachedAttributes, [](const auto& affix) { return affix.quality == 6; }) &&
+                  recast >= 0 && recast <= StaticBasicsAttribute::GetBasics("RecastAttack")->BasicsValue;
+         });
+       }},
+      {"divine tree coins and fishing casts at the ceiling of amounts",
+       [](UserModel& u) {
+         u.mProps[Constant::TreasureTree_ID] = kMost;
+         u.mFishingTimes = kMost;
+       },
+       [](const UserModel& u) {
+         return u.PropCount(Constant::TreasureTree_ID) == 999'999'999'999 &&
+                u.mFishingTimes == StaticConfig::GetLongDataById("FishMaxTimes");
+       }},
+      {"a tower environment that no table knows", [](UserModel& u) { u.mClimbTowerEnvironmentIDs = {987654}; },
+       [](const UserModel& u) {
+         return !u.mClimbTowerEnvironmentIDs.empty() && std::ranges::all_of(u.mClimbTowerEnvironmentIDs, [](int id) {
+           return StaticBattlefieldEffect::Contains(std::to_string(id));
+         });
        }},
   };
   Run("reach 3");
@@ -300,6 +344,33 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
   }
 }
 
+// The hero page, its figures, a piece's information and the divine tree show these numbers; a text that runs out of
+// its box fails the script.
+TEST_F(SaveTest, TheMostThatAStoredPieceOrPropCanHoldFitsItsLabels) {
+  Run("reach 20");
+  User().mDataIsChanged = true;
+  Quit();
+  auto stored = SettingsStoreEx::GetObject<UserModel>(KEY_USER_SAVE_DATA);
+  ASSERT_TRUE(stored);
+  constexpr int kMostInt = std::numeric_limits<int>::max();
+  for (const auto& [uid, piece] : stored->mEquipmentInfos) {
+    piece->level = piece->quality = kMostInt;
+    piece->attachedAttributes = {{"AffixAttack", kMostInt}, {"AffixHp", kMostInt}};
+    piece->castingsAttributes = {{"RecastAttack", std::numeric_limits<float>::max()}};
+  }
+  for (const char* prop : {Constant::Gold_ID, Constant::Diamond_ID, Constant::TreasureTree_ID}) {
+    stored->mProps[prop] = std::numeric_limits<int64_t>::max();
+  }
+  ASSERT_TRUE(SettingsStoreEx::SetObject(KEY_USER_SAVE_DATA, *stored));
+  SettingsStoreEx::Save();
+  StartUp();
+  const auto shot = [this](const char* name) { return "shot " + (options.dataFolder / name).string() + " 540\n"; };
+  Run("press enterGame\nuntil scene MainScene\nwait 1\nsettle\npress DivineTrees\nwait 1\n" + shot("tree.png"));
+  Run("press Close\nwait 1\npress RoleBtn\nwait 1\n" + shot("hero.png"));
+  Run("press Details\nwait 0.6\n" + shot("figures.png"));
+  Run("press Close\nwait 0.6\npress EquipmentBtn\nwait 1\npress Worn1\nwait 0.6\n" + shot("piece.png"));
+}
+
 TEST_F(SaveTest, RepairLeavesASaneStateAsItIs) {
   Run("reach 6\ngive Gold 123456\nclimb 40\npress enterGame\nuntil scene MainScene\nwait 3");
   User().mSignInDayIndex = 40;
@@ -307,6 +378,68 @@ TEST_F(SaveTest, RepairLeavesASaneStateAsItIs) {
   const std::string before = Printed(User());
   User().CheckSafeData();
   EXPECT_EQ(Printed(User()), before);
+}
+
+// A device clock set wrong for one start, over the end of a day, a week or a month, leaves times that a real player
+// holds. The repair at each start must leave them as they are; the season then goes on as the game's own rules say.
+TEST_F(SaveTest, AClockSetWrongForOneStartCostsNothingOnceItIsRight) {
+  struct Case {
+    const char* name;
+    const char* played;
+    const char* wrong;
+    const char* right;
+    bool isSameSeason;  // Whether the wrong start stays in the week that was played.
+  };
+  const Case cases[] = {
+      {"back over a week's end", "2030-01-14T12:00:00+08:00", "2030-01-12T12:00:00+08:00", "2030-01-14T13:00:00+08:00",
+       true},
+      {"back over a day's end", "2030-01-15T12:00:00+08:00", "2030-01-14T23:00:00+08:00", "2030-01-15T13:00:00+08:00",
+       true},
+      {"back over a month's end", "2030-02-01T12:00:00+08:00", "2030-01-31T12:00:00+08:00", "2030-02-01T13:00:00+08:00",
+       true},
+      {"back by years, as after a reset", "2030-01-14T12:00:00+08:00", "2019-06-01T12:00:00+08:00",
+       "2030-01-14T13:00:00+08:00", true},
+      {"forward over a day's end", "2030-01-14T12:00:00+08:00", "2030-01-16T12:00:00+08:00",
+       "2030-01-14T13:00:00+08:00", true},
+      {"forward over a month's end", "2030-01-30T12:00:00+08:00", "2030-02-02T12:00:00+08:00",
+       "2030-01-30T13:00:00+08:00", true},
+      // The wrong start is in the next week, which begins a season; going back does not end it.
+      {"forward over a week's end", "2030-01-12T12:00:00+08:00", "2030-01-15T12:00:00+08:00",
+       "2030-01-12T13:00:00+08:00", false},
+  };
+  const auto startAt = [this](const char* clock) {
+    SetClock(clock);
+    StartUp();
+    // What the repair makes of the stored state, with this start's clock.
+    const auto stored = SettingsStoreEx::GetObject<UserModel>(KEY_USER_SAVE_DATA);
+    ASSERT_TRUE(stored);
+    stored->mDataIsChanged = true;
+    const auto before = nlohmann::json::parse(Printed(*stored));
+    stored->CheckSafeData();
+    EXPECT_EQ(nlohmann::json::diff(before, nlohmann::json::parse(Printed(*stored))), nlohmann::json::array())
+        << "at " << clock;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetPlayer();
+    SetClock(c.played);
+    StartUp();
+    Run("reach 20\nclimb 150\npress enterGame\nuntil scene MainScene\nwait 2");
+    User().mBattlePassSeasonLevel = 4;
+    User().mBattlePassSeasonTasks[TaskType::KillMonsterOnce] = 30;
+    User().mBattlePassSeasonRewardLevels = {1, 2};
+    User().mDataIsChanged = true;
+    const std::string rival = User().mClimbTowerRankInfos.at(7)->nickName;
+    Quit();
+    startAt(c.wrong);
+    Quit();
+    startAt(c.right);
+    EXPECT_EQ(User().mClimbTowerWaveIndex, c.isSameSeason ? 150 : 0);
+    EXPECT_EQ(User().mClimbTowerRankInfos.at(7)->nickName == rival, c.isSameSeason);
+    EXPECT_EQ(User().mBattlePassSeasonLevel, c.isSameSeason ? 4 : 0);
+    EXPECT_EQ(User().mBattlePassSeasonTasks.Get(TaskType::KillMonsterOnce), c.isSameSeason ? 30 : 0);
+    EXPECT_EQ(User().mBattlePassSeasonRewardLevels.size(), c.isSameSeason ? 2u : 0u);
+  }
 }
 
 TEST_F(SaveTest, ANewPieceNeverTakesAStoredUID) {
