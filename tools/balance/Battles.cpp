@@ -5,15 +5,18 @@
 #include "battle/flow/BattleWaveData.h"
 #include "battle/flow/CurrentBattle.h"
 #include "battle/flow/RunningManager.h"
+#include "data/Constant.h"
 #include "data/rules/HeroRules.h"
 #include "data/rules/TaskRules.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/GuideTables.h"
+#include "engine/scene/Scenes.h"
 #include "model/api/ChapterApi.h"
 #include "model/state/AttributeComponent.h"
 #include "model/state/UserModel.h"
-#include "tools/drive/AutoPlayer.h"
+#include "tools/drive/GuideFollower.h"
 #include "tools/drive/Script.h"
+#include "ui/DialogManager.h"
 
 namespace {
 
@@ -23,6 +26,22 @@ constexpr float kLongestBattleSeconds = 3600;
 constexpr float kSettlingSeconds = 2.5f;
 constexpr int kTypicalKillsPerWave = 50;
 constexpr int kWavesPerElite = 4;
+
+/// Fails if the battle has lasted too long.
+class Deadline {
+ public:
+  explicit Deadline(int chapter) : mChapter(chapter), mTime(Clock::UnscaledNow() + kLongestBattleSeconds) {}
+
+  void Check() const {
+    if (Clock::UnscaledNow() <= mTime) return;
+    const std::string screen = DumpSection::Dump({"dialogs", "texts"});
+    throw std::runtime_error(fmt::format("chapter {} does not end; on screen: {}", mChapter, screen));
+  }
+
+ private:
+  int mChapter;
+  double mTime;
+};
 
 BattleRecord RecordEntry(int chapter) {
   const RoleInfoPtr hero = GameFunction::GetOnWarRole();
@@ -80,7 +99,8 @@ class Observer {
   explicit Observer(BattleRecord& record) : mRecord(record) {}
 
   void Look() {
-    const float elapsed = Battle().mTotalTime - std::exchange(mRecord.seconds, Battle().mTotalTime);
+    // The tutorial starts its clock again once its first lessons are over.
+    const float elapsed = std::max(Battle().mTotalTime - std::exchange(mRecord.seconds, Battle().mTotalTime), 0.f);
     const int crowd = Battle().GetNotDeadBattleEnemyNum();
     const BattleWaveData* wave = Battle().GetCurWaveData();
     const bool isBossWave = wave && wave->IsBoss();
@@ -133,26 +153,25 @@ std::string BattleRecord::Describe() const {
       .dump();
 }
 
-void OpenGame(Driver& driver) {
+void OpenGame(Driver& driver, const Pace& pace) {
   driver.Start();
   driver.Run("until button enterGame");
-  for (const Static_Guide_t& step : StaticGuide::GetAllDatas()) UserModel::Instance->AddFinishedGuideGroupID(step.ID);
+  for (const Static_Guide_t& step : StaticGuide::GetAllDatas()) {
+    if (!pace.needsAceLesson || step.ID != kAceLessonGroup) UserModel::Instance->AddFinishedGuideGroupID(step.ID);
+  }
   driver.Wait(kSettlingSeconds);
 }
 
-BattleRecord PlayBattle(Driver& driver, int chapter, float powerShare) {
+BattleRecord PlayBattle(Driver& driver, int chapter, float powerShare, const Pace& pace) {
   BattleRecord record = RecordEntry(chapter);
   EnterFight(driver, chapter);
   if (powerShare > 0) ScaleHero(record, powerShare);
 
-  AutoPlayer player(driver);
+  AutoPlayer player(driver, pace);
   Observer observer(record);
-  const double deadline = Clock::UnscaledNow() + kLongestBattleSeconds;
+  const Deadline deadline(chapter);
   while (!Battle().mIsGameFinish) {
-    if (Clock::UnscaledNow() > deadline) {
-      const std::string screen = DumpSection::Dump({"dialogs", "texts"});
-      throw std::runtime_error(fmt::format("chapter {} does not end; on screen: {}", chapter, screen));
-    }
+    deadline.Check();
     player.Act();
     observer.Look();
   }
@@ -161,6 +180,33 @@ BattleRecord PlayBattle(Driver& driver, int chapter, float powerShare) {
   record.levelUps = ToInt(Hero().Attribute(AttributeType::CurLevel)) - 1;
   driver.Wait(kSettlingSeconds);
   ApiHelper::ReceiveChapterDropReward(1);
+  return record;
+}
+
+BattleRecord PlayTutorial(Driver& driver, const Pace& pace) {
+  driver.Start();
+  driver.Run("until button enterGame\npress enterGame\nuntil scene BattleScene");
+  const RoleInfoPtr hero = GameFunction::GetOnWarRole();
+  BattleRecord record{.hero = hero->ID,
+                      .heroLevel = hero->level,
+                      .power = GameFunction::GetRoleFightPower(hero->ID, hero->level),
+                      .attack = Hero().Attribute(AttributeType::Attack),
+                      .health = Hero().Attribute(AttributeType::MaxHp)};
+
+  GuideFollower pupil(driver, pace);
+  Observer observer(record);
+  const Deadline deadline(0);
+  // The retreat at its end takes the player home; a fall ends it in the result dialog.
+  while (Scenes::ActiveName() == Constant::BattleScene &&
+         !DialogManager::Instance->IsDialogExist(Constant::GameOverDialog)) {
+    deadline.Check();
+    pupil.Act();
+    if (!IsInBattle()) continue;
+    observer.Look();
+    record.wave = Battle().mCurWave;
+    record.levelUps = ToInt(Hero().Attribute(AttributeType::CurLevel)) - 1;
+  }
+  record.isWon = !Battle().mIsGameOver;
   return record;
 }
 

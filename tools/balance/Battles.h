@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-class Driver;
+#include "tools/drive/AutoPlayer.h"
 
 /// What was measured in one battle. Times are real seconds, with dialogs left out.
 struct BattleRecord {
@@ -39,12 +39,16 @@ struct BattleRecord {
   float lowestBossHealth = 1;
 };
 
-/// Starts the game, or starts it again, and waits until the player is loaded. The tutorial is taken as done.
-void OpenGame(Driver& driver);
+/// Starts the game, or starts it again, and waits until the player is loaded. The tutorial is taken as done, all but
+/// the ace lesson for a player who needs it.
+void OpenGame(Driver& driver, const Pace& pace = {});
 
 /// Lets the scripted player fight a chapter or tower stage to its end, and collects the loot. With a `powerShare`, the
 /// hero's attack and health are scaled to that share of the recommended power.
-BattleRecord PlayBattle(Driver& driver, int chapter, float powerShare = 0);
+BattleRecord PlayBattle(Driver& driver, int chapter, float powerShare = 0, const Pace& pace = {});
+
+/// Starts a new game and follows its tutorial battle, lessons and all, until the player is sent home or falls.
+BattleRecord PlayTutorial(Driver& driver, const Pace& pace);
 
 /// Settles a battle without playing it: the hero gets as far as its power is of the recommended one, and a typical
 /// number of enemies drop their loot. For trying out prices and rewards in seconds.

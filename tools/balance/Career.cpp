@@ -160,17 +160,24 @@ void SendHero(const std::string& id) {
 void Career::Play() const { CareerRun(*this).Play(); }
 
 void Trial::Play() const {
+  const Pace pace = isHuman ? Pace::Human() : Pace{};
+  if (chapter == 0 && (!isHuman || !save.empty() || !hero.empty() || powerShare > 0))
+    throw std::runtime_error("the tutorial is tried only by a new player of human pace");
   for (int run = 0; run < runs; ++run) {
     Driver driver;
     driver.options.seed = seed + run;
+    if (chapter == 0) {
+      std::cout << PlayTutorial(driver, pace).Describe() << std::endl;
+      continue;
+    }
     if (!save.empty()) CopySave(save, driver.options.dataFolder);
-    OpenGame(driver);
+    OpenGame(driver, pace);
 
     const Static_Chapter_t* row = StaticChapter::GetChapter(chapter);
     if (!row) throw std::runtime_error(fmt::format("there is no chapter {}", chapter));
     User().UpdateProps(Constant::Physical_ID, row->TicketConsume);
     if (chapter <= StaticChapter::kMaxCampaignID) User().mChapterId = std::max(User().mChapterId, chapter);
     if (!hero.empty()) SendHero(hero);
-    std::cout << PlayBattle(driver, chapter, powerShare).Describe() << std::endl;
+    std::cout << PlayBattle(driver, chapter, powerShare, pace).Describe() << std::endl;
   }
 }

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <string>
 
-
-
 /// A player's days, from a new save until the campaign and the main quests are done. There are two visits a day. Each
 /// goes on with the newest chapter until a defeat or the end of the stamina. The evening one then replays an easy
 /// chapter, or every third day climbs the tower.
@@ -37,4 +35,6 @@ struct Trial {
   std::string hero;
   /// As for `PlayBattle`.
   float powerShare = 0;
+  /// A player of a person's pace, from a new save; chapter 0 is the tutorial battle, played with its lessons.
+  bool isHuman = false;
 };

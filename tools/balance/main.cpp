@@ -17,12 +17,14 @@ void AddCareer(CLI::App& app, Career& career) {
 
 void AddTrial(CLI::App& app, Trial& trial) {
   CLI::App& command = *app.add_subcommand("trial", "Fight one chapter on several seeds");
-  command.add_option("chapter", trial.chapter, "The chapter or tower stage")->required();
+  command.add_option("chapter", trial.chapter, "The chapter or tower stage; 0 is the tutorial, for --human")
+      ->required();
   command.add_option("--seed", trial.seed, "The first seed")->capture_default_str();
   command.add_option("--runs", trial.runs, "How many battles")->capture_default_str();
   command.add_option("--save", trial.save, "A save that a career kept")->check(CLI::ExistingDirectory);
   command.add_option("--hero", trial.hero, "Send this hero, such as role105");
   command.add_option("--power", trial.powerShare, "Scale the hero to this share of the recommended power");
+  command.add_flag("--human", trial.isHuman, "Play at a person's pace, without the ace before its lesson");
   command.callback([&trial] { trial.Play(); });
 }
 

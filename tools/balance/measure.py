@@ -16,6 +16,8 @@ ROOT = Path(__file__).resolve().parents[2]
 CHAPTERS = range(1, 21)
 FIRST_TOWER_STAGE = 1001
 NOVICE_RUNS, NOVICE_WINS = 10, 9
+# A player of a person's pace, from a new save: the tutorial battle, then chapter 1.
+HUMAN_RUNS, HUMAN_TUTORIAL_WINS, HUMAN_CHAPTER_WINS = 10, 10, 7
 IDLE_DAYS, IDLE_WALL = 5, 5
 FEWEST_DAYS, MOST_DAYS, LONGEST_STAY = 15, 45, 5
 WEAPON_CHAPTER, WEAPON_RUNS = 10, 6
@@ -74,6 +76,8 @@ class Measurement:
             idlers = self.play_all(["career", "--seed", seed, "--idle", "--days", IDLE_DAYS] for seed in seeds)
             self.idlers = [lines[:-1] for lines in idlers]
             self.novice = self.play(["trial", 1, "--runs", NOVICE_RUNS])
+            self.human_tutorial, self.human = self.play_all(
+                ["trial", chapter, "--human", "--runs", HUMAN_RUNS] for chapter in (0, 1))
             self.weapons = {weapon: self.try_weapon(saves, hero, seeds) for weapon, hero in WEAPON_HEROES.items()}
             self.trials = {share: self.try_kept_saves(saves, share) for share in (WEAK, RECOMMENDED, STRONG)}
 
@@ -100,6 +104,10 @@ class Measurement:
         """Each as what is asked, what was measured and whether that meets it."""
         yield (f"A new player wins chapter 1 on {NOVICE_WINS} of {NOVICE_RUNS} seeds", wins(self.novice),
                wins(self.novice) >= NOVICE_WINS)
+        yield (f"At a person's pace, a new player wins the tutorial on {HUMAN_TUTORIAL_WINS} of {HUMAN_RUNS} seeds",
+               wins(self.human_tutorial), wins(self.human_tutorial) >= HUMAN_TUTORIAL_WINS)
+        yield (f"At a person's pace, a new player wins chapter 1 on {HUMAN_CHAPTER_WINS} of {HUMAN_RUNS} seeds",
+               wins(self.human), wins(self.human) >= HUMAN_CHAPTER_WINS)
         walls = [len(first_wins(career)) + 1 for career in self.idlers]
         yield (f"One who never upgrades is stopped by chapter {IDLE_WALL}", f"at chapter {listed(walls)}",
                max(walls) <= IDLE_WALL)
@@ -133,6 +141,14 @@ class Measurement:
                 f"{average('crowd'):.0f} / {average('largestCrowd'):.0f}",
                 f"{average('aloneSeconds') / average('seconds'):.0%}"]
 
+    def human_rows(self):
+        for name, battles in (("The tutorial", self.human_tutorial), ("Chapter 1", self.human)):
+            lost = [battle["wave"] for battle in battles if not battle["won"]]
+            health = sorted(battle["lowestHealth"] for battle in battles)
+            yield [name, f"{wins(battles)} of {len(battles)}", listed(lost) or "-",
+                   f"{median(health):.0f}% / {health[0]}%", f"{mean(battle['seconds'] for battle in battles) / 60:.1f}",
+                   f"{mean(battle['crowd'] for battle in battles):.0f} / {max(battle['largestCrowd'] for battle in battles)}"]
+
     def tower_rows(self):
         climbs = [battle for career in self.careers for battle in career if battle["chapter"] >= FIRST_TOWER_STAGE]
         for stage in sorted({battle["chapter"] for battle in climbs}):
@@ -151,6 +167,8 @@ def main():
 
     targets = list(measurement.targets())
     print_table(["Target", "Measured", "Met"], [[ask, got, "yes" if met else "NO"] for ask, got, met in targets])
+    print_table(["At a person's pace", "Won", "Lost in wave", "Lowest health, median / least", "Minutes",
+                 "Crowd, mean / most"], measurement.human_rows())
     print_table(["Chapter", "Won on day", "Recommended", "Won with", "Minutes", "Boss, seconds", "Level-ups",
                  "Crowd, mean / most", "Alone"], map(measurement.chapter_row, CHAPTERS))
     print_table(["From stage", "Climbs", "Recommended", "Power", "Fell on floor", "Seconds"], measurement.tower_rows())

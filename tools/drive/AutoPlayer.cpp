@@ -4,6 +4,7 @@
 #include "battle/flow/CurrentBattle.h"
 #include "battle/objects/BattleEffectObjectData.h"
 #include "battle/objects/BattleSkillData.h"
+#include "battle/scene/BattleTutorial.h"
 #include "data/Constant.h"
 #include "data/tables/ChapterTables.h"
 #include "engine/render/Camera.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr float kThinkingSeconds = 0.2f;
 constexpr float kDialogSeconds = 0.6f;
-/// It lets its MP come back to this share before it draws again.
-constexpr float kRestedMp = 0.5f;
 constexpr float kLongestLine = 26;
 /// A line runs on this far past its last target, out of the crowd.
 constexpr float kFollowThrough = 2.5f;
@@ -85,6 +84,15 @@ const ScriptCondition kWave("wave", [](Driver&, Arguments& arguments) {
 
 }  // namespace
 
+Pace Pace::Human() {
+  return {.reactionSeconds = 0.5f,
+          .fewestLineSeconds = 1,
+          .mostLineSeconds = 1.5f,
+          .restedMp = 0,
+          .aimError = 0.5f,
+          .needsAceLesson = true};
+}
+
 bool IsInBattle() { return BattleManager::Instance.Exists() && Battle().mScene && Battle().mPlayerData; }
 
 void EnterFight(Driver& driver, int chapter) {
@@ -105,6 +113,9 @@ void EnterFight(Driver& driver, int chapter) {
   if (!driver.WaitUntil([&] { return !previous && IsInBattle(); }))
     throw std::runtime_error("the battle did not start");
 }
+
+AutoPlayer::AutoPlayer(Driver& driver, const Pace& pace)
+    : mDriver(driver), mPace(pace), mChance(static_cast<uint32_t>(driver.options.seed ^ (driver.options.seed >> 32))) {}
 
 void AutoPlayer::Play(float seconds) {
   const double end = Clock::UnscaledNow() + seconds;
@@ -163,8 +174,31 @@ void AutoPlayer::Fight() {
   if (targets.empty()) return;
   const bool hasFoes = Battle().GetCanAttackBattleEnemyNum() > 0;
   if (hasFoes && Hero().mSpecialSkill && Hero().mSpecialSkill->CanUse()) TryPress("SpecialSkill");
-  if (!Battle().mIsNeedResume && Hero().GetCurMp() < Hero().GetMaxMp() * kRestedMp) return;
-  DrawThrough(hasFoes && Hero().mAceSkill && Hero().isFullRage() ? PlanLoop() : PlanLine(targets));
+  if (!Battle().mIsNeedResume && Hero().GetCurMp() < Hero().GetMaxMp() * mPace.restedMp) return;
+  // It looks at the field as long before the line as it takes to react.
+  const double lookedAt = Clock::UnscaledNow();
+  if (lookedAt + mPace.reactionSeconds < mNextLineTime) return;
+  std::vector<Vec2> line =
+      hasFoes && Hero().mAceSkill && Hero().isFullRage() && KnowsAce() ? PlanLoop() : PlanLine(targets);
+  if (mPace.reactionSeconds > 0) {
+    mDriver.Wait(static_cast<float>(std::max(lookedAt + mPace.reactionSeconds, mNextLineTime) - lookedAt));
+    if (!ScreenReader::Dialogs().empty() || !(Battle().mIsNeedResume || Battle().CanDrawLine())) return;
+  }
+  mNextLineTime = Clock::UnscaledNow() +
+                  std::uniform_real_distribution<double>(mPace.fewestLineSeconds, mPace.mostLineSeconds)(mChance);
+  DrawThrough(Aimed(std::move(line)));
+}
+
+bool AutoPlayer::KnowsAce() const { return !mPace.needsAceLesson || BattleTutorial::IsLessonFinished(kAceLessonGroup); }
+
+std::vector<Vec2> AutoPlayer::Aimed(std::vector<Vec2> points) {
+  if (mPace.aimError <= 0) return points;
+  std::uniform_real_distribution<float> share(0, 1);
+  for (Vec2& point : points) {
+    // Evenly over the disc of the error.
+    point += UnitVector(360 * share(mChance)) * (mPace.aimError * std::sqrt(share(mChance)));
+  }
+  return points;
 }
 
 void AutoPlayer::DrawThrough(const std::vector<Vec2>& points) {

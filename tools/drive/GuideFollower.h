@@ -10,7 +10,8 @@ struct GuideItem;
 /// A pupil who does only what the tutorial shows: it taps the spotlight, traces the paw, and fights on between steps.
 class GuideFollower {
  public:
-  explicit GuideFollower(Driver& driver) : mDriver(driver), mFighter(driver) {}
+  /// It fights between the steps at the given pace.
+  explicit GuideFollower(Driver& driver, const Pace& pace = {}) : mDriver(driver), mFighter(driver, pace) {}
 
   /// The id of the step that has begun, or nothing.
   static std::string CurrentStep();
