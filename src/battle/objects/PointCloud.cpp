@@ -43,6 +43,8 @@ float LengthOf(std::span<const Vec2> stroke) {
   return length;
 }
 
+float SquaredDistance(Vec2 a, Vec2 b) { return glm::dot(a - b, a - b); }
+
 /// The lengths walked from the first point to each.
 std::vector<float> WalkedTo(std::span<const Vec2> stroke) {
   std::vector<float> walked{0};
@@ -92,7 +94,7 @@ std::span<const Vec2> FirstLap(std::span<const Vec2> stroke) {
   if (nearest > near) return stroke;
   const std::span<const Vec2> rest = stroke.subspan(end);
   const auto astray = std::ranges::count_if(rest, [&](const Vec2& point) {
-    return std::ranges::none_of(lap, [&](const Vec2& other) { return glm::distance(point, other) < near; });
+    return std::ranges::none_of(lap, [&](const Vec2& other) { return SquaredDistance(point, other) < near * near; });
   });
   return astray > kMostAstrayShare * rest.size() ? stroke : lap;
 }
@@ -108,11 +110,11 @@ std::span<const Vec2> ClosedLoop(std::span<const Vec2> stroke) {
   const float tailMost = std::min(length * kMostCutShare, length * kMostEndCutShare + kMostTailCut);
   const size_t last = stroke.size() - 1;
   size_t from = 0, to = last;
-  float nearest = glm::distance(stroke.front(), stroke.back());
+  float nearest = SquaredDistance(stroke.front(), stroke.back());
   for (size_t i = 0; i < last && walked[i] <= headMost; ++i) {
     for (size_t j = last; j > i && length - walked[j] <= tailMost; --j) {
       if (walked[i] + length - walked[j] > length * kMostCutShare) break;
-      if (const float distance = glm::distance(stroke[i], stroke[j]); distance < nearest) {
+      if (const float distance = SquaredDistance(stroke[i], stroke[j]); distance < nearest) {
         nearest = distance;
         from = i;
         to = j;
