@@ -445,6 +445,8 @@ TEST_F(AceShapeTest, NeitherTheLeadNorWhereTheEndLandsNorASecondLapChangesTheSha
       {"triangle, lead from below", Drawn(triangle, {0.3f, -1}, {0, 0})},
       {"triangle, lead from inside", Drawn(triangle, {0.9f, 0.5f}, {0, 0})},
       {"square, lead from below", Drawn(square, {0, -1}, {0, 0})},
+      {"small square, lead from below", Drawn(small, {0, -1}, {0, 0})},
+      {"large square, lead from inside", Drawn({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {0.7f, 0.7f}, {0, 0})},
       {"square, lead from the side", Drawn(square, {-1, 0}, {0, 0})},
       {"square, back at the feet", Drawn(square, {0, -1}, {0, -1})},
       {"triangle, end 0.6 inside beside the start", Drawn(wide, {0, 0}, {0.6f, 0.35f})},
