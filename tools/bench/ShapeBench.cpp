@@ -8,11 +8,11 @@
 
 namespace {
 
-/// A wobbling loop with as many points as a slow hand gives one the size of the screen.
-std::vector<Vec2> ShakyLoop(int pointCount) {
+/// A wobbling loop with as many points as a slow hand gives one the size of the screen, gone round so many degrees.
+std::vector<Vec2> ShakyLoop(int pointCount, float degrees) {
   std::vector<Vec2> stroke;
   for (int i = 0; i < pointCount; ++i) {
-    const float angle = 340.f * i / pointCount;
+    const float angle = degrees * i / pointCount;
     stroke.push_back(UnitVector(angle) * Vec2(4, 3) * (1 + 0.04f * std::sin(angle * 0.3f)));
   }
   return stroke;
@@ -26,13 +26,19 @@ void ClassifyShape(benchmark::State& state) {
   for (const std::string& file : Resources::ListFiles("GestureSet/", ".xml")) {
     if (auto gesture = Gesture::FromXml(Resources::ReadFile(file).value_or(""))) templates.push_back(*gesture);
   }
-  const std::vector<Vec2> stroke = ShakyLoop(state.range(0));
+  const std::vector<Vec2> stroke = ShakyLoop(state.range(0), state.range(1));
   for (auto _ : state) {
     const std::optional<Gesture> candidate = Gesture::FromStroke("", stroke);
     benchmark::DoNotOptimize(ClassifyGesture(*candidate, templates));
   }
 }
 
-BENCHMARK(ClassifyShape)->Name("shape")->Arg(100)->Arg(600)->Unit(benchmark::kMicrosecond);
+// Once round, short of the start, and twice round.
+BENCHMARK(ClassifyShape)
+    ->Name("shape")
+    ->Args({100, 340})
+    ->Args({600, 340})
+    ->Args({600, 720})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

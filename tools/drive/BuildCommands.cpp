@@ -61,6 +61,10 @@ const ScriptCommand kSkipTo("skipto", [](Driver& driver, Arguments& arguments) {
   Battle().StartNextWave();
 });
 
+const ScriptCommand kRage("rage", [](Driver&, Arguments&) {
+  Battle().mPlayerData->RecoveryRage(Battle().mPlayerData->GetMaxRage());
+});
+
 const ScriptCommand kFall("fall", [](Driver&, Arguments&) { Battle().mPlayerData->Dead(); });
 
 const ScriptCommand kCoins("coins",

@@ -55,6 +55,9 @@ const ScriptCondition kDialog("dialog", [](Driver&, Arguments& arguments) {
 const ScriptCondition kText("text", [](Driver&, Arguments& arguments) {
   return [part = arguments.Word()] { return AnyContains(ScreenReader::Texts(), part); };
 });
+const ScriptCondition kPicture("picture", [](Driver&, Arguments& arguments) {
+  return [part = arguments.Word()] { return AnyContains(ScreenReader::Pictures(), part); };
+});
 const ScriptCondition kButton("button", [](Driver&, Arguments& arguments) {
   return [name = arguments.Word()] {
     const auto button = ScreenReader::FindButton(name);

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/Text.h"
 #include "ui/DialogManager.h"
@@ -65,6 +66,14 @@ std::vector<std::string> Texts() {
     if (!label->text.empty()) texts.push_back(label->PlainText());
   }
   return texts;
+}
+
+std::vector<std::string> Pictures() {
+  std::vector<std::string> pictures;
+  for (const auto& [image, rect] : FindVisible<Image>()) {
+    if (const SpritePtr& shown = image->ShownPicture()) pictures.push_back(shown->name);
+  }
+  return pictures;
 }
 
 std::vector<VisibleButton> Buttons() {

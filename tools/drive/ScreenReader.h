@@ -23,8 +23,10 @@ struct VisibleButton {
   std::string cover;
 };
 
-/// Both from back to front.
+/// All from back to front.
 std::vector<std::string> Texts();
+/// The names of the pictures shown.
+std::vector<std::string> Pictures();
 std::vector<VisibleButton> Buttons();
 /// The uncovered buttons in front. Far quicker than `Buttons`, as it gives up once it is plainly behind a backdrop.
 std::vector<VisibleButton> FrontButtons();

@@ -1,6 +1,15 @@
 #include "battle/objects/GeometryManager.h"
 
+#include <ranges>
+
 #include "engine/scene/Resources.h"
+
+namespace {
+
+/// The hero's feet, where the input begins every line.
+constexpr size_t kLeadPoints = 1;
+
+}  // namespace
 
 void GeometryManager::OnCreate() {
   Instance = this;
@@ -15,7 +24,9 @@ void GeometryManager::OnCreate() {
 
 GestureMatch GeometryManager::GetClassifyResult(const std::vector<Vec3>& line) {
   points.clear();
-  for (const Vec3& point : line) points.emplace_back(point.x, -point.y);
+  // A line begins at the hero's feet and leads from there to where the finger came down: the shape is what the finger
+  // drew from there on.
+  for (const Vec3& point : line | std::views::drop(kLeadPoints)) points.emplace_back(point.x, -point.y);
   const std::optional<Gesture> candidate = Gesture::FromStroke("", points);
   return candidate ? ClassifyGesture(*candidate, trainingSet) : GestureMatch{};
 }

@@ -1,8 +1,10 @@
 #include "battle/objects/PointCloud.h"
 
+#include <algorithm>
+#include <limits>
 #include <numeric>
-#include <ranges>
 #include <pugixml.hpp>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -14,10 +16,24 @@ using Cloud = std::array<Vec2, Gesture::kPointCount>;
 constexpr float kMostElongated = 6;
 /// The root mean distance between matched points, once stretched, that scores 0; a circle has a radius of 2 then.
 constexpr float kUnlikeDistance = 2.5f;
-/// A stroke that passes its start again within this share of its length at the end has gone round too far.
-constexpr float kOvershootShare = 0.25f;
+/// A stroke that turns round its middle more times than this has gone round more than once.
+constexpr float kMostLaps = 1.25f;
+/// How far short of a whole turn round its middle, or past it, in half turns, a stroke may come back near its start.
+constexpr float kLapSlack = 0.25f;
+/// How far, in shares of its radius, the laps after the first may lie from it and count as the same loop gone round
+/// again, and what share of their points may lie further.
+constexpr float kLapsApartShare = 0.35f;
+constexpr float kMostAstrayShare = 0.25f;
+/// How much may be cut off at the ends of a stroke to find the loop that it closes: at the start a hook, so far and
+/// this share of the length; at the end an overshoot and a way back to the feet, so far and this share; and all told.
+constexpr float kMostHeadCut = 0.5f;
+constexpr float kMostTailCut = 2;
+constexpr float kMostEndCutShare = 0.15f;
+constexpr float kMostCutShare = 0.35f;
+/// What is cut off may enclose at most this share of the loop's area.
+constexpr float kMostCutArea = 0.25f;
 /// Ends closer than this share of the stroke's length leave too short a gap to have a way of its own.
-constexpr float kGapWithWayShare = 0.05f;
+constexpr float kGapWithWayShare = 0.08f;
 /// The way the stroke leaves its start, and comes to its end, is taken over this share of its length.
 constexpr float kHeadingShare = 0.1f;
 
@@ -27,20 +43,88 @@ float LengthOf(std::span<const Vec2> stroke) {
   return length;
 }
 
-/// The stroke without what it runs past its start: the end is taken to be where its last part comes nearest the start.
-std::span<const Vec2> WithoutOvershoot(std::span<const Vec2> stroke) {
-  const float length = LengthOf(stroke);
-  size_t end = stroke.size() - 1;
-  float nearest = glm::distance(stroke.front(), stroke.back());
-  float fromEnd = 0;
-  for (size_t i = stroke.size() - 1; i > 1 && fromEnd < length * kOvershootShare; --i) {
-    fromEnd += glm::distance(stroke[i - 1], stroke[i]);
-    if (const float distance = glm::distance(stroke.front(), stroke[i - 1]); distance < nearest) {
+float SquaredDistance(Vec2 a, Vec2 b) { return glm::dot(a - b, a - b); }
+
+/// The lengths walked from the first point to each.
+std::vector<float> WalkedTo(std::span<const Vec2> stroke) {
+  std::vector<float> walked{0};
+  for (size_t i = 1; i < stroke.size(); ++i) walked.push_back(walked.back() + glm::distance(stroke[i - 1], stroke[i]));
+  return walked;
+}
+
+/// Twice the area that the outline through these points encloses, counted positive anticlockwise.
+float TwiceArea(auto points) {
+  float area = 0;
+  const Vec2* previous = nullptr;
+  const Vec2* first = nullptr;
+  for (const Vec2& point : points) {
+    if (previous)
+      area += previous->x * point.y - point.x * previous->y;
+    else
+      first = &point;
+    previous = &point;
+  }
+  if (previous && first) area += previous->x * first->y - first->x * previous->y;
+  return area;
+}
+
+/// The first time round of a stroke that went round more than once: a player who goes round twice has drawn one loop.
+std::span<const Vec2> FirstLap(std::span<const Vec2> stroke) {
+  const Vec2 centre = std::accumulate(stroke.begin(), stroke.end(), Vec2()) / float(stroke.size());
+  std::vector<float> turned{0};
+  for (size_t i = 1; i < stroke.size(); ++i) {
+    const Vec2 from = stroke[i - 1] - centre, to = stroke[i] - centre;
+    turned.push_back(turned.back() + std::atan2(from.x * to.y - from.y * to.x, glm::dot(from, to)));
+  }
+  if (std::abs(turned.back()) <= kMostLaps * 2 * kPi) return stroke;
+  // Round once, give or take, to where it comes nearest its start.
+  size_t end = 0;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (size_t i = 1; i < stroke.size() && std::abs(turned[i]) < (2 + kLapSlack) * kPi; ++i) {
+    if (std::abs(turned[i]) < (2 - kLapSlack) * kPi) continue;
+    if (const float distance = glm::distance(stroke.front(), stroke[i]); distance < nearest) {
       nearest = distance;
-      end = i - 1;
+      end = i;
     }
   }
-  return stroke.first(end + 1);
+  if (end == 0) return stroke;
+  const std::span<const Vec2> lap = stroke.first(end + 1);
+  // The laps after it must go the same way round, as a scribble that curls on itself does not.
+  const float near = LengthOf(lap) / (2 * kPi) * kLapsApartShare;
+  if (nearest > near) return stroke;
+  const std::span<const Vec2> rest = stroke.subspan(end);
+  const auto astray = std::ranges::count_if(rest, [&](const Vec2& point) {
+    return std::ranges::none_of(lap, [&](const Vec2& other) { return SquaredDistance(point, other) < near * near; });
+  });
+  return astray > kMostAstrayShare * rest.size() ? stroke : lap;
+}
+
+/// The loop that the player closed. The finger may lift short of where it came down or past it, beside it inside the
+/// shape or outside, or back at the hero's feet: the loop runs between the two points near either end that come
+/// closest, so that a hook, an overshoot or the way back is cut off and a gap along the outline is left to be closed.
+/// What is cut off may not be a loop of its own, as one half of a figure eight would be.
+std::span<const Vec2> ClosedLoop(std::span<const Vec2> stroke) {
+  const std::vector<float> walked = WalkedTo(stroke);
+  const float length = walked.back();
+  const float headMost = std::min(length * kMostCutShare, length * kMostEndCutShare + kMostHeadCut);
+  const float tailMost = std::min(length * kMostCutShare, length * kMostEndCutShare + kMostTailCut);
+  const size_t last = stroke.size() - 1;
+  size_t from = 0, to = last;
+  float nearest = SquaredDistance(stroke.front(), stroke.back());
+  for (size_t i = 0; i < last && walked[i] <= headMost; ++i) {
+    for (size_t j = last; j > i && length - walked[j] <= tailMost; --j) {
+      if (walked[i] + length - walked[j] > length * kMostCutShare) break;
+      if (const float distance = SquaredDistance(stroke[i], stroke[j]); distance < nearest) {
+        nearest = distance;
+        from = i;
+        to = j;
+      }
+    }
+  }
+  const std::span<const Vec2> loop = stroke.subspan(from, to - from + 1);
+  std::vector<Vec2> cut(stroke.begin() + to, stroke.end());
+  cut.insert(cut.end(), stroke.begin(), stroke.begin() + from + 1);
+  return std::abs(TwiceArea(cut)) > kMostCutArea * std::abs(TwiceArea(loop)) ? stroke : loop;
 }
 
 /// The way from the first point of `points` to the first that lies `reach` from it, or to the last.
@@ -162,7 +246,7 @@ std::optional<Gesture> Gesture::FromStroke(std::string name, std::span<const Vec
   if (stroke.size() < 2) return std::nullopt;
   Gesture gesture{std::move(name), {}};
   Cloud outline;
-  const std::span<const Vec2> closed = WithoutOvershoot(stroke);
+  const std::span<const Vec2> closed = ClosedLoop(FirstLap(stroke));
   if (ClosingTurnsBack(closed) || !ResampleClosed(closed, outline) || !Stretch(outline)) return std::nullopt;
   // Stretching spaces the points unevenly; they are spaced again along the stretched outline.
   if (!ResampleClosed(outline, gesture.points)) return std::nullopt;

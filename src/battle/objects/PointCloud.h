@@ -16,8 +16,10 @@
 struct Gesture {
   static constexpr int kPointCount = 64;
 
-  /// Empty for a stroke that encloses no area, one so long and thin that it is more a line than a shape, or one that
-  /// went out and came back beside its start, so that the gap between its ends would be a side of its own.
+  /// Of the loop that the stroke closes: a hook, an overshoot or a way back at its ends is cut off, and of a stroke
+  /// gone round more than once the first time round is taken. Empty for a stroke that encloses no area, one so long
+  /// and thin that it is more a line than a shape, or one that went out and came back beside its start, so that the
+  /// gap between its ends would be a side of its own.
   static std::optional<Gesture> FromStroke(std::string name, std::span<const Vec2> stroke);
   /// From <Gesture Name=""><Stroke><Point X="" Y=""/>...; y points down. Empty for a text that holds no shape.
   static std::optional<Gesture> FromXml(const std::string& text);

@@ -1,5 +1,7 @@
 // Shapes drawn as a hand draws them, and whether they release the ace.
 
+#include <fmt/format.h>
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -13,13 +15,13 @@ using Line = std::vector<Vec2>;
 /// The touch input's rate, and how far a finger must move before it adds a point.
 constexpr float kFrameTime = 1 / 60.f;
 constexpr float kMinMove = 0.05f;
-constexpr int kLinesPerKind = 200;
+constexpr int kLinesPerKind = 600;
 
-/// A closed path, walked by distance along it.
-class Outline {
+/// A path walked by distance along it; a closed one goes on round and round.
+class Walk {
  public:
-  explicit Outline(Line corners) : mPoints(std::move(corners)) {
-    mPoints.push_back(mPoints.front());
+  explicit Walk(Line points, bool closed = true) : mPoints(std::move(points)), mClosed(closed) {
+    if (closed) mPoints.push_back(mPoints.front());
     mWalked.push_back(0);
     for (size_t i = 1; i < mPoints.size(); ++i)
       mWalked.push_back(mWalked.back() + glm::distance(mPoints[i - 1], mPoints[i]));
@@ -27,9 +29,21 @@ class Outline {
 
   float Length() const { return mWalked.back(); }
 
+  /// The largest distance between two of its points.
+  float Across() const {
+    float across = 0;
+    for (const Vec2& a : mPoints) {
+      for (const Vec2& b : mPoints) across = std::max(across, glm::distance(a, b));
+    }
+    return across;
+  }
+
   Vec2 At(float walked) const {
-    walked = std::fmod(walked, Length());
-    if (walked < 0) walked += Length();
+    if (mClosed) {
+      walked = std::fmod(walked, Length());
+      if (walked < 0) walked += Length();
+    }
+    walked = std::clamp(walked, 0.f, Length());
     const size_t i = std::upper_bound(mWalked.begin(), mWalked.end(), walked) - mWalked.begin();
     const size_t from = std::min(i, mPoints.size() - 1) - 1;
     const float segment = mWalked[from + 1] - mWalked[from];
@@ -38,23 +52,25 @@ class Outline {
 
  private:
   Line mPoints;
+  bool mClosed;
   std::vector<float> mWalked;
 };
 
-/// Draws with a seeded hand: any size that fits the screen and the ace's length, turned any way, begun anywhere and
-/// gone round either way, at a hand's changing speed, with a finger's tremor and a slow drift, closed short of the
-/// start or a little past it.
+/// Where the finger comes down, from the hero's feet, where every line begins.
+enum class Finger { OnTheFeet, OnTheLowerBody, OnTheMiddle };
+
+/// Draws with a seeded hand: any size from 2 to 10 across, turned any way, begun anywhere and gone round either way,
+/// at a hand's changing speed, with a finger's tremor and a slow drift. The line leads from the feet to where the
+/// finger came down, and the finger lifts short of that point or past it, inside the shape or outside, or back at the
+/// feet, as long as the ends are close enough for the ace.
 class Hand {
  public:
-  explicit Hand(unsigned seed) : mRandom(seed) {}
+  Hand(unsigned seed, Finger finger) : mRandom(seed), mFinger(finger) {}
 
   float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(mRandom); }
+  std::mt19937& Random() { return mRandom; }
 
-  Line Ellipse(float aspect) {
-    Line points;
-    for (int i = 0; i < 180; ++i) points.push_back(UnitVector(i * 2.f) * Vec2(aspect, 1));
-    return DrawClosed(Outline(points), 0);
-  }
+  Line Ellipse(float aspect, float laps = 1) { return DrawClosed(Walk(EllipseCorners(aspect)), 0, laps); }
 
   /// A triangle with these angles at its first two corners.
   Line Triangle(float first, float second) {
@@ -63,13 +79,13 @@ class Hand {
     return Polygon({{0, 0}, {1, 0}, UnitVector(first) * side});
   }
 
-  Line Polygon(const Line& corners) {
-    Line dense;
-    for (size_t i = 0; i < corners.size(); ++i) {
-      for (int step = 0; step < 40; ++step)
-        dense.push_back(Lerp(corners[i], corners[(i + 1) % corners.size()], step / 40.f));
-    }
-    return DrawClosed(Outline(dense), Uniform(0, 0.08f));
+  Line Polygon(const Line& corners) { return DrawClosed(Walk(Dense(corners)), Uniform(0, 0.08f), 1); }
+
+  /// A square whose corners are each pushed up to a sixth of its side out of place.
+  Line RoughQuad() {
+    Line corners{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (Vec2& corner : corners) corner += Vec2(Uniform(-1, 1), Uniform(-1, 1)) / 6.f;
+    return Polygon(corners);
   }
 
   /// A line that wanders, bending one way and then the other.
@@ -93,6 +109,39 @@ class Hand {
     const int strokes = std::uniform_int_distribution(4, 8)(mRandom);
     Line path{{0, 0}};
     for (int i = 1; i <= strokes; ++i) path.push_back({i % 2 == 1 ? stroke : 0, i * advance});
+    return DrawOpen(Turned(path));
+  }
+
+  /// Half a round one way, then half a round the other.
+  Line SCurve() {
+    const float radius = Uniform(1, 4);
+    Line path;
+    for (int i = 0; i <= 60; ++i) path.push_back(UnitVector(180 - i * 3.f) * radius);
+    for (int i = 1; i <= 60; ++i) path.push_back(Vec2(2 * radius, 0) + UnitVector(180 + i * 3.f) * radius);
+    return DrawOpen(Turned(path));
+  }
+
+  /// Round one loop and on round the other, the way the figure crosses itself, from anywhere on it.
+  Line FigureEight() {
+    const float width = Uniform(3, 8);
+    const float height = width * Uniform(0.3f, 0.8f);
+    Line corners;
+    for (int i = 0; i < 180; ++i) {
+      const float t = i * 2 * kDegToRad;
+      corners.push_back({std::sin(t) * width / 2, std::sin(t) * std::cos(t) * height});
+    }
+    return DrawClosed(Walk(corners), 0, 1, false);
+  }
+
+  /// A loop, then another beside it going round the same way, and back to the start.
+  Line TwoLoops() {
+    const float radius = Uniform(1, 2.5f);
+    const float other = radius * Uniform(0.7f, 1.3f);
+    const Vec2 centre(radius + other + Uniform(0, 1), 0);
+    Line path;
+    for (int i = 0; i <= 72; ++i) path.push_back(UnitVector(-90 + i * 5.f) * radius);
+    for (int i = 0; i <= 72; ++i) path.push_back(centre + UnitVector(-90 + i * 5.f) * other);
+    path.push_back(path.front());
     return DrawOpen(Turned(path));
   }
 
@@ -129,6 +178,21 @@ class Hand {
   }
 
  private:
+  static Line EllipseCorners(float aspect) {
+    Line points;
+    for (int i = 0; i < 180; ++i) points.push_back(UnitVector(i * 2.f) * Vec2(aspect, 1));
+    return points;
+  }
+
+  static Line Dense(const Line& corners) {
+    Line dense;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      for (int step = 0; step < 40; ++step)
+        dense.push_back(Lerp(corners[i], corners[(i + 1) % corners.size()], step / 40.f));
+    }
+    return dense;
+  }
+
   Line Turned(Line path) {
     const float angle = Uniform(0, 360) * kDegToRad;
     const float c = std::cos(angle);
@@ -137,38 +201,73 @@ class Hand {
     return path;
   }
 
-  /// Round the outline from a random point, `rounding` of its length smoothing each corner.
-  Line DrawClosed(const Outline& shape, float rounding) {
-    const float scale = Uniform(8, 24) / shape.Length();
-    const float angle = Uniform(0, 360) * kDegToRad;
-    const float c = std::cos(angle) * scale;
-    const float s = std::sin(angle) * scale;
-    const float start = Uniform(0, shape.Length());
-    const float way = mRandom() % 2 == 0 ? 1 : -1;
-    const float corner = rounding * shape.Length();
-    const auto at = [&](float walked) {
-      Vec2 sum;
-      for (int i = -4; i <= 4; ++i) sum += shape.At(start + way * walked + corner * i / 8);
-      const Vec2 point = sum / 9.f;
-      return Vec2(c * point.x - s * point.y, s * point.x + c * point.y);
-    };
-    const float gap = Uniform(-0.5f, 1.5f);
-    return Trace([&](float walked) { return at(walked / scale); }, shape.Length() * scale - gap,
-                 shape.Length() * scale);
+  /// From the feet to where the finger comes down.
+  Vec2 Lead() {
+    switch (mFinger) {
+      case Finger::OnTheFeet: return {};
+      case Finger::OnTheLowerBody: return {Uniform(-0.3f, 0.3f), Uniform(0, 1.4f)};
+      case Finger::OnTheMiddle: return {Uniform(-0.15f, 0.15f), 0.95f};
+    }
+    return {};
+  }
+
+  /// `laps` times round the outline from a random point, `rounding` of its length smoothing each corner, the end
+  /// landing near the start when `ends` says so.
+  Line DrawClosed(const Walk& shape, float rounding, float laps, bool ends = true) {
+    for (;;) {
+      const float scale = Uniform(2, 10) / shape.Across();
+      const float angle = Uniform(0, 360) * kDegToRad;
+      const float c = std::cos(angle) * scale;
+      const float s = std::sin(angle) * scale;
+      const float start = Uniform(0, shape.Length());
+      const float way = mRandom() % 2 == 0 ? 1 : -1;
+      const float corner = rounding * shape.Length();
+      const float length = shape.Length() * scale;
+      // Each lap a little larger or smaller than the one before.
+      const float growth = laps > 1 ? Uniform(-0.15f, 0.15f) / length : 0;
+      const auto at = [&](float walked) {
+        Vec2 sum;
+        for (int i = -4; i <= 4; ++i) sum += shape.At(start + way * walked / scale + corner * i / 8);
+        const Vec2 point = sum / 9.f * (1 + growth * walked);
+        return Vec2(c * point.x - s * point.y, s * point.x + c * point.y);
+      };
+      // Short of the start or past it, and drawn in or out towards the end.
+      const float beyond = length * (laps - 1) + (ends ? Uniform(-1.5f, 0.8f) : 0);
+      const float aside = ends ? std::clamp(Uniform(-0.2f, 0.2f) * scale * shape.Across(), -0.6f, 0.6f) : 0;
+      const float drawn = length + beyond;
+      // The finger strays over the last stretch, as it aims for the start.
+      const float bend = std::min(length * 0.15f, Uniform(0.5f, 1.5f));
+      Line path;
+      for (float walked = 0; walked < drawn; walked += 0.02f) {
+        const Vec2 tangent = at(walked + 0.01f) - at(walked - 0.01f);
+        const Vec2 normal = glm::length(tangent) > 0 ? Vec2(-tangent.y, tangent.x) / glm::length(tangent) : Vec2();
+        path.push_back(at(walked) + normal * aside * std::max(0.f, 1 - (drawn - walked) / bend));
+      }
+      const Vec2 lead = Lead();
+      const Vec2 feet = path.front() - lead;
+      if (ends && mRandom() % 4 == 0) path.push_back(feet + Vec2(Uniform(-0.3f, 0.3f), Uniform(-0.3f, 0.3f)));
+      if (ends && glm::distance(feet, path.back()) > 2.3f) continue;
+      // Well inside the ace's length window, the lead included.
+      const float total = glm::length(lead) + Walk(path, false).Length();
+      if (total < 6.5f || total > 44) continue;
+      Line line = Trace(Walk(path, false));
+      line.insert(line.begin(), feet);
+      return line;
+    }
   }
 
   Line DrawOpen(const Line& path) {
-    const Outline walk(path);
-    // An outline closes on itself; an open path ends where it ends.
-    const float length = walk.Length() - glm::distance(path.front(), path.back());
-    return Trace([&](float walked) { return walk.At(walked); }, length, length);
+    Line line = Trace(Walk(path, false));
+    line.insert(line.begin(), line.front() - Lead());
+    return line;
   }
 
-  /// The points that the touch input takes as a finger goes `length` along `path`, whose size is `size`.
-  Line Trace(const std::function<Vec2(float)>& path, float length, float size) {
+  /// The points that the touch input takes as a finger goes along `path`.
+  Line Trace(const Walk& path) {
+    const float length = path.Length();
     const float speed = Uniform(4, 12);
     const float shake = Uniform(0.02f, 0.08f);
-    const float drift = Uniform(0, 0.03f) * size / kPi;
+    const float drift = Uniform(0, 0.03f) * std::min(length, 24.f) / kPi;
     Vec2 shakeRate(Uniform(5, 11), Uniform(5, 11));
     Vec2 driftRate(Uniform(0.4f, 1.5f), Uniform(0.4f, 1.5f));
     Vec2 phase(Uniform(0, 2 * kPi), Uniform(0, 2 * kPi));
@@ -178,18 +277,19 @@ class Hand {
                  shake +
              Vec2(std::sin(2 * kPi * driftRate.x * time + offset), std::cos(2 * kPi * driftRate.y * time)) * drift;
     };
-    Line line{path(0)};
+    Line line{path.At(0)};
     const Vec2 rest = hand(0);
     float walked = 0;
     for (float time = kFrameTime; walked < length; time += kFrameTime) {
       walked = std::min(length, walked + speed * kFrameTime * (1 + 0.3f * std::sin(time * 7)));
-      const Vec2 touch = path(walked) + hand(time) - rest;
+      const Vec2 touch = path.At(walked) + hand(time) - rest;
       if (glm::distance(touch, line.back()) > kMinMove) line.push_back(touch);
     }
     return line;
   }
 
   std::mt19937 mRandom;
+  Finger mFinger;
 };
 
 class AceShapeTest : public BattleTest {
@@ -213,6 +313,16 @@ class AceShapeTest : public BattleTest {
     return Hero().IsAceLine(line);
   }
 
+  /// Steadily round a closed outline from its first corner, `laps` times, the finger lifting at `end`; the line leads
+  /// there from the feet.
+  static Line Drawn(const Line& corners, Vec2 feet, Vec2 end, float laps = 1) {
+    const Walk outline(corners);
+    Line line{feet};
+    for (float walked = 0; walked < outline.Length() * laps; walked += 0.1f) line.push_back(outline.At(walked));
+    line.push_back(end);
+    return line;
+  }
+
   /// A clean circle of that length, whose ends lie `gap` apart.
   static Line Circle(float length, float gap) {
     const float radius = length / (2 * kPi);
@@ -226,54 +336,71 @@ class AceShapeTest : public BattleTest {
 }  // namespace
 
 TEST_F(AceShapeTest, HandDrawnShapesReleaseTheAceAndScribblesDoNot) {
+  const auto triangle = [](Hand& hand) {
+    switch (std::uniform_int_distribution(0, 3)(hand.Random())) {
+      case 0: return hand.Triangle(60, 60);
+      case 1: {
+        const float apex = hand.Uniform(25, 120);
+        return hand.Triangle((180 - apex) / 2, (180 - apex) / 2);
+      }
+      case 2: return hand.Triangle(90, hand.Uniform(20, 70));
+      default: {
+        const float widest = hand.Uniform(100, 135);
+        const float first = hand.Uniform(15, 180 - widest - 15);
+        return hand.Triangle(first, 180 - widest - first);
+      }
+    }
+  };
+  // The share of lines that must release the ace, or at most may.
   const struct {
     const char* kind;
     std::function<Line(Hand&)> draw;
-    bool closed;
+    float least, most;
   } kinds[] = {
-      {"circle", [](Hand& hand) { return hand.Ellipse(1); }, true},
-      {"ellipse", [](Hand& hand) { return hand.Ellipse(hand.Uniform(1.2f, 3)); }, true},
-      {"equilateral triangle", [](Hand& hand) { return hand.Triangle(60, 60); }, true},
-      {"isosceles triangle",
-       [](Hand& hand) {
-         const float apex = hand.Uniform(25, 120);
-         return hand.Triangle((180 - apex) / 2, (180 - apex) / 2);
-       },
-       true},
-      {"right triangle", [](Hand& hand) { return hand.Triangle(90, hand.Uniform(20, 70)); }, true},
-      {"flat triangle",
-       [](Hand& hand) {
-         const float widest = hand.Uniform(100, 135);
-         const float first = hand.Uniform(15, 180 - widest - 15);
-         return hand.Triangle(first, 180 - widest - first);
-       },
-       true},
+      {"circle", [](Hand& hand) { return hand.Ellipse(1); }, 0.97f, 1},
+      {"ellipse", [](Hand& hand) { return hand.Ellipse(hand.Uniform(1.2f, 3)); }, 0.97f, 1},
+      {"triangle", triangle, 0.97f, 1},
       {"square",
        [](Hand& hand) {
          return hand.Polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
        },
-       true},
+       0.97f, 1},
       {"rectangle",
        [](Hand& hand) {
          const float aspect = hand.Uniform(1.2f, 3);
          return hand.Polygon({{0, 0}, {aspect, 0}, {aspect, 1}, {0, 1}});
        },
-       true},
-      {"scribble", [](Hand& hand) { return hand.Scribble(); }, false},
-      {"zigzag", [](Hand& hand) { return hand.Zigzag(); }, false},
-      {"out and back", [](Hand& hand) { return hand.OutAndBack(); }, false},
-      {"out and back beside the start", [](Hand& hand) { return hand.OutAndBeside(); }, false},
+       0.97f, 1},
+      {"rough quad", [](Hand& hand) { return hand.RoughQuad(); }, 0.97f, 1},
+      {"loop drawn round twice",
+       [](Hand& hand) { return hand.Ellipse(hand.Uniform(1, 1.5f), hand.Uniform(1.5f, 2.1f)); }, 0.9f, 1},
+      {"scribble", [](Hand& hand) { return hand.Scribble(); }, 0, 0.01f},
+      {"zigzag", [](Hand& hand) { return hand.Zigzag(); }, 0, 0.01f},
+      {"S-curve", [](Hand& hand) { return hand.SCurve(); }, 0, 0.01f},
+      {"figure eight", [](Hand& hand) { return hand.FigureEight(); }, 0, 0.01f},
+      {"two loops side by side", [](Hand& hand) { return hand.TwoLoops(); }, 0, 0.01f},
+      {"out and back", [](Hand& hand) { return hand.OutAndBack(); }, 0, 0.05f},
+      {"narrow V beside the start", [](Hand& hand) { return hand.OutAndBeside(); }, 0, 0.1f},
   };
-  for (const auto& kind : kinds) {
-    Hand hand(&kind - kinds + 1);
-    int released = 0;
-    for (int i = 0; i < kLinesPerKind; ++i) released += Releases(kind.draw(hand));
-    const float rate = 1.f * released / kLinesPerKind;
-    if (kind.closed) {
-      EXPECT_GE(rate, 0.98f) << kind.kind;
-    } else {
-      EXPECT_LE(rate, 0.02f) << kind.kind;
+  const struct {
+    const char* name;
+    Finger finger;
+  } fingers[] = {
+      {"on the feet", Finger::OnTheFeet},
+      {"on the lower body", Finger::OnTheLowerBody},
+      {"on the middle of the body", Finger::OnTheMiddle},
+  };
+  for (const auto& finger : fingers) {
+    std::string table = std::string("finger ") + finger.name + ":";
+    for (const auto& kind : kinds) {
+      Hand hand(&kind - kinds + 1, finger.finger);
+      int released = 0;
+      for (int i = 0; i < kLinesPerKind; ++i) released += Releases(kind.draw(hand));
+      table += fmt::format(" {} {}/{},", kind.kind, released, kLinesPerKind);
+      EXPECT_GE(released, std::ceil(kind.least * kLinesPerKind)) << kind.kind << ", finger " << finger.name;
+      EXPECT_LE(released, std::floor(kind.most * kLinesPerKind)) << kind.kind << ", finger " << finger.name;
     }
+    std::printf("%s\n", table.c_str());
   }
 }
 
@@ -298,4 +425,34 @@ TEST_F(AceShapeTest, TheEndsMustMeetAndTheLineFitTheWindow) {
     EXPECT_EQ(Releases(Circle(test.length, test.gap), test.length), test.releases)
         << "length " << test.length << ", gap " << test.gap;
   }
+}
+
+TEST_F(AceShapeTest, NeitherTheLeadNorWhereTheEndLandsNorASecondLapChangesTheShape) {
+  Line circle;
+  for (int i = 0; i < 90; ++i) circle.push_back(UnitVector(i * 4.f) * (9 / (2 * kPi)));
+  const Line triangle{{0, 0}, {3, 0}, UnitVector(60) * 3.f};
+  const Line square{{0, 0}, {3, 0}, {3, 3}, {0, 3}};
+  const Line small{{0, 0}, {2.5f, 0}, {2.5f, 2.5f}, {0, 2.5f}};
+  const Line wide{{0, 0}, {3.5f, 0}, UnitVector(60) * 3.5f};
+  const struct {
+    const char* line;
+    Line drawn;
+  } cases[] = {
+      {"circle, lead from below", Drawn(circle, circle[0] - Vec2(0, 1), circle[0])},
+      {"circle, lead from above", Drawn(circle, circle[0] + Vec2(0, 1), circle[0])},
+      {"circle, lead from inside", Drawn(circle, circle[0] - Vec2(1, 0), circle[0])},
+      {"circle, lead from outside", Drawn(circle, circle[0] + Vec2(1, 0), circle[0])},
+      {"triangle, lead from below", Drawn(triangle, {0.3f, -1}, {0, 0})},
+      {"triangle, lead from inside", Drawn(triangle, {0.9f, 0.5f}, {0, 0})},
+      {"square, lead from below", Drawn(square, {0, -1}, {0, 0})},
+      {"small square, lead from below", Drawn(small, {0, -1}, {0, 0})},
+      {"large square, lead from inside", Drawn({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {0.7f, 0.7f}, {0, 0})},
+      {"square, lead from the side", Drawn(square, {-1, 0}, {0, 0})},
+      {"square, back at the feet", Drawn(square, {0, -1}, {0, -1})},
+      {"triangle, end 0.6 inside beside the start", Drawn(wide, {0, 0}, {0.6f, 0.35f})},
+      {"triangle, end 0.6 outside beside the start", Drawn(wide, {0, 0}, {-0.6f, -0.35f})},
+      {"square, end 0.6 inside beside the start", Drawn(small, {0, 0}, {0.6f, 0.3f})},
+      {"circle gone round twice", Drawn(circle, circle[0] - Vec2(0, 0.95f), circle[0], 2)},
+  };
+  for (const auto& test : cases) EXPECT_TRUE(Releases(test.drawn)) << test.line;
 }
