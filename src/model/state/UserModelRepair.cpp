@@ -277,9 +277,11 @@ void BoundFight(UserModel& user) {
 }
 
 void BoundCounters(UserModel& user) {
-  // Fishing comes back up to the table's number of casts, and an advert adds one only when none is left.
+  // Fishing comes back up to the table's number of casts. A refill is offered only when none is left, but the casts
+  // may come back while the offer stands, and the refill then goes above them: never by more than a day's refills.
   const int64_t mostCasts = StaticConfig::GetLongDataById("FishMaxTimes");
-  Bound(user.mFishingTimes, 0, mostCasts > 0 ? mostCasts : kMostAmount);
+  const int64_t refills = std::max<int64_t>(StaticConfig::GetLongDataById("FishAdsAddTimes"), 0);
+  Bound(user.mFishingTimes, 0, mostCasts > 0 ? mostCasts + refills : kMostAmount);
   for (int64_t* count :
        {&user.mAddPhysicalTimes, &user.mAdsBoxNumber, &user.mAdsBoxReceiveTimes, &user.mFishingAdsAddTimes,
         &user.mTreasureAdsTimes, &user.mBattlePassDailyExp, &user.mBattlePassSeasonLevel, &user.mNotRespurceAdsTimes}) {

@@ -238,6 +238,8 @@ void SelectTalentDialog::Refresh() {
   } else if (Battle().mFreeRefreshTalentNum > 0) {
     --Battle().mFreeRefreshTalentNum;
     ShowOffers(DrawOffers());
+    // The new cards are kept for a resumed run, and so must be the refresh that drew them.
+    Battle().SaveBattleInfo();
   } else {
     GameFunction::ShowRewardAd(DataConstant::Battle_Refresh_Talent, Guard([this] { ShowOffers(DrawOffers()); }));
   }

@@ -1,4 +1,5 @@
 
+#include "battle/flow/BattleConfigData.h"
 #include "battle/flow/BattleWaveData.h"
 #include "battle/flow/RunningManager.h"
 #include "battle/scene/BattleCamera.h"
@@ -336,6 +337,24 @@ TEST_F(BattleEndTest, ALevelsTalentChoiceLeftOpenIsOfferedAgainWhenTheRunResumes
   CrashAndResume();
   Run("until wave 2\nwait 3");
   EXPECT_FALSE(IsOpen(Constant::SelectTalentDialog));
+}
+
+// The cards that a free refresh drew are kept for the resumed run, and so is the refresh they cost: leaving and
+// resuming must not give it back, again and again.
+TEST_F(BattleEndTest, AFreeRefreshSpentOnAnOpenChoiceStaysSpentWhenTheRunResumes) {
+  Fight(2);
+  SweepToWave(2);
+  Set(Hero(), AttributeType::MaxExp, 10);
+  Run("levelup\nuntil button Card1\nwait 1\npress Refresh\nwait 1.5");
+  const int left = Battle().mFreeRefreshTalentNum;
+  ASSERT_EQ(left, BattleConfigData::Instance->mFreeRefreshTalentNum - 1);
+  const auto offers = Offers();
+
+  Run("quit");
+  StartAndResume();
+  Run("until button Card1");
+  EXPECT_EQ(Offers(), offers);
+  EXPECT_EQ(Battle().mFreeRefreshTalentNum, left);
 }
 
 TEST_F(BattleEndTest, ADialogLeftOpenUnderTheResultClosesOnTheWayHome) {

@@ -11,6 +11,7 @@
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/RewardTables.h"
+#include "model/api/FeatureApi.h"
 #include "model/save/SettingsStoreEx.h"
 #include "model/time/WorldTimeManager.h"
 #include "screens/features/signin/SignInCycle.h"
@@ -316,7 +317,8 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
        },
        [](const UserModel& u) {
          return u.PropCount(Constant::TreasureTree_ID) == 999'999'999'999 &&
-                u.mFishingTimes == StaticConfig::GetLongDataById("FishMaxTimes");
+                u.mFishingTimes ==
+                    StaticConfig::GetLongDataById("FishMaxTimes") + StaticConfig::GetLongDataById("FishAdsAddTimes");
        }},
       {"a tower environment that no table knows", [](UserModel& u) { u.mClimbTowerEnvironmentIDs = {987654}; },
        [](const UserModel& u) {
@@ -440,6 +442,22 @@ TEST_F(SaveTest, AClockSetWrongForOneStartCostsNothingOnceItIsRight) {
     EXPECT_EQ(User().mBattlePassSeasonTasks.Get(TaskType::KillMonsterOnce), c.isSameSeason ? 30 : 0);
     EXPECT_EQ(User().mBattlePassSeasonRewardLevels.size(), c.isSameSeason ? 2u : 0u);
   }
+}
+
+// The refill is offered once the tries are out, and the tries may come back while the offer stands: a refill taken
+// then is one above the cap, which a player holds and the next start keeps.
+TEST_F(SaveTest, ARefillTakenWhileTheTriesCameBackOutlastsTheNextStart) {
+  Run("reach 4\npress enterGame\nuntil scene MainScene");
+  const int64_t cap = StaticConfig::GetLongDataById("FishMaxTimes");
+  User().mFishingTimes = 0;
+  Away(static_cast<double>(cap * StaticConfig::GetLongDataById("FishCoolTime") + 60));
+  Wait(2);
+  ASSERT_EQ(User().mFishingTimes, cap);
+  ApiHelper::FinishAdsAddTimes();
+  ASSERT_EQ(User().mFishingTimes, cap + 1);
+  Quit();
+  StartUp();
+  EXPECT_EQ(User().mFishingTimes, cap + 1);
 }
 
 TEST_F(SaveTest, ANewPieceNeverTakesAStoredUID) {
