@@ -115,6 +115,8 @@ class BattleScene : public Component {
   Ref<BattleHud> mHud;
   Ref<BattleTutorial> mTutorial;
   Ref<LineInput> mLineInput;
+  /// What fades over the hero to keep it in sight.
+  HeroReveal& Reveal() { return mHeroReveal; }
 
  private:
   void InitBattle();

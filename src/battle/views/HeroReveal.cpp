@@ -32,7 +32,17 @@ Rect BodyOf(const BattleBaseObjectUnit& view) {
 
 }  // namespace
 
+void HeroReveal::SetEnabled(bool enabled) {
+  mIsEnabled = enabled;
+  if (enabled) return;
+  for (auto& [node, fade] : mFades) {
+    if (fade.group) fade.group->alpha = 1;
+  }
+  mFades.clear();
+}
+
 void HeroReveal::Update(const BattleBaseObjectUnit& hero, const std::vector<BattleViewPtr>& views, float seconds) {
+  if (!mIsEnabled) return;
   // Gone first, so that a new node at the address of a destroyed one is not taken for it.
   std::erase_if(mFades, [](const auto& entry) { return !entry.second.group; });
   for (auto& [node, fade] : mFades) fade.isSeen = false;

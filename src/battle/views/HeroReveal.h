@@ -20,6 +20,8 @@ class HeroReveal {
 
   /// Eases each view toward its strength for where it stands now.
   void Update(const BattleBaseObjectUnit& hero, const std::vector<BattleViewPtr>& views, float seconds);
+  /// Switched off, every view shows at full strength and none is looked at.
+  void SetEnabled(bool enabled);
 
  private:
   struct Fade {
@@ -29,4 +31,5 @@ class HeroReveal {
   };
   /// The fades that this added to views, by the views' nodes.
   std::unordered_map<const Node*, Fade> mFades;
+  bool mIsEnabled = true;
 };
