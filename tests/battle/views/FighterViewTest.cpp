@@ -1,4 +1,5 @@
 #include "battle/objects/Spawning.h"
+#include "battle/scene/BattleScene.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "battle/views/BattleUnitConfig.h"
 #include "battle/views/HeroReveal.h"
@@ -50,6 +51,9 @@ TEST_F(FighterViewTest, WhatIsDrawnOverTheHeroFadesWhileItCoversItAndOnlyThen) {
   ASSERT_TRUE(WaitUntil([&] { return !fallen->mBattleBaseObjectUnit || !fallen->mBattleBaseObjectUnit->mObj; }, 5));
   ASSERT_TRUE(fade);
   EXPECT_EQ(fade->alpha, 1);
+
+  // Fades that have come back to full strength are let go, so that a step need not look at their views again.
+  EXPECT_TRUE(WaitUntil([] { return Battle().mScene->Reveal().FadesRunning() == 0; }, 3));
 }
 
 TEST_F(FighterViewTest, AnEnemyCannotBeSeenOrHitUntilItHasAppeared) {
