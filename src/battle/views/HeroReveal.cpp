@@ -1,6 +1,7 @@
 #include "battle/views/HeroReveal.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/objects/BattleBaseObjectData.h"
 #include "battle/views/BattleBaseObjectUnit.h"
@@ -42,6 +43,7 @@ void HeroReveal::SetEnabled(bool enabled) {
 
 void HeroReveal::Update(const BattleBaseObjectUnit& hero, const std::vector<BattleViewPtr>& views, float seconds) {
   if (!mIsEnabled) return;
+  int covering = 0;
   if (hero.mObj) {
     const float heroDepth = hero.mBaseObjectData->mPos.z;
     const Rect heroBody = DrawnArea(hero);
@@ -61,19 +63,22 @@ void HeroReveal::Update(const BattleBaseObjectUnit& hero, const std::vector<Batt
         fade = node->AddComponent<HeroFade>();
       }
       fade->mIsCovering = true;
+      ++covering;
       if (!std::exchange(fade->mIsRunning, true)) mFades.emplace_back(fade);
     }
   }
 
+  // However many stack over the hero, together they hide no more of it than one view does.
+  const float coveringAlpha = 1 - std::pow(1 - kCoveringAlpha, 1.f / static_cast<float>(std::max(covering, 1)));
   const float step = seconds * (1 - kCoveringAlpha) / kFadeSeconds;
-  std::erase_if(mFades, [step](const Ref<HeroFade>& fade) {
+  std::erase_if(mFades, [step, coveringAlpha](const Ref<HeroFade>& fade) {
     if (!fade) return true;
     // A view that has gone gives its node back to the pool, which must find it whole.
     const bool isCovering = std::exchange(fade->mIsCovering, false);
     if (!fade->GetNode()->IsActiveInHierarchy()) {
       fade->alpha = 1;
     } else {
-      fade->alpha = MoveTowards(fade->alpha, isCovering ? kCoveringAlpha : 1, step);
+      fade->alpha = MoveTowards(fade->alpha, isCovering ? coveringAlpha : 1, step);
     }
     const bool isDone = !isCovering && fade->alpha == 1;
     if (isDone) fade->mIsRunning = false;

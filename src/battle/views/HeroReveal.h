@@ -24,7 +24,8 @@ class HeroFade : public Group {
 /// effect, fades while it covers the hero and comes back once it no longer does.
 class HeroReveal {
  public:
-  /// How much of a covering view still shows, and how long it takes to fade to that or back.
+  /// How much of a covering view still shows when it is the only one, and how long it takes to fade to that or back.
+  /// Several over the hero fade further, so that the hero shows through them all as through one.
   static constexpr float kCoveringAlpha = 0.35f;
   static constexpr float kFadeSeconds = 0.2f;
 
