@@ -16,18 +16,22 @@ constexpr float kEffectHalfSize = 0.8f;
 /// Layers lie 5 apart in depth, and a place's height moves its depth by far less than 1.
 constexpr float kLayerDepth = 1;
 
-}  // namespace
-
-Rect DrawnArea(const BattleBaseObjectUnit& view) {
-  const Vec2 at = view.mBaseObjectData->Pos();
-  const float scale = std::abs(view.mObj->WorldScale().x);
-  if (view.mBattleUnitConfig) {
-    const float height = 2 * view.mBattleUnitConfig->mBodyCenterPos.y * scale;
+Rect AreaOf(const BattleBaseObjectData& data, const Node& node, const BattleUnitConfig* config) {
+  const Vec2 at = data.Pos();
+  const float scale = std::abs(node.WorldScale().x);
+  if (config) {
+    const float height = 2 * config->mBodyCenterPos.y * scale;
     const float halfWidth = height * kBodyWidthShare / 2;
     return {at - Vec2(halfWidth, 0), at + Vec2(halfWidth, height)};
   }
   const Vec2 half(kEffectHalfSize * scale);
   return {at - half, at + half};
+}
+
+}  // namespace
+
+Rect DrawnArea(const BattleBaseObjectUnit& view) {
+  return AreaOf(*view.mBaseObjectData, *view.mObj, view.mBattleUnitConfig.Get());
 }
 
 void HeroReveal::SetEnabled(bool enabled) {
@@ -48,20 +52,23 @@ void HeroReveal::Update(const BattleBaseObjectUnit& hero, const std::vector<Batt
     const float heroDepth = hero.mBaseObjectData->mPos.z;
     const Rect heroBody = DrawnArea(hero);
     for (const BattleViewPtr& view : views) {
-      Node* node = view->mObj.Get();
-      if (view.get() == &hero || !node) continue;
+      if (view.get() == &hero) continue;
       // A smaller depth is drawn in front. Among fighters the lower stands in front; the parts of an effect reach in
       // front of the hero from anywhere in its layer, and only the ground's layer lies wholly behind. Almost every
-      // view is passed over by that and by where it stands, before anything that looks at its node.
-      const float depth = view->mBaseObjectData->mPos.z;
-      const bool isInFront = view->mBattleUnitConfig ? depth < heroDepth : depth < heroDepth + kLayerDepth;
-      if (!isInFront || !DrawnArea(*view).Overlaps(heroBody) || !node->IsActiveInHierarchy()) continue;
-      HeroFade* fade = node->GetComponent<HeroFade>();
-      if (!fade) {
+      // view is passed over by that and by where it stands, before anything that looks at its node's components.
+      const BattleBaseObjectData& data = *view->mBaseObjectData;
+      const BattleUnitConfig* config = view->mBattleUnitConfig.Get();
+      const bool isInFront = config ? data.mPos.z < heroDepth : data.mPos.z < heroDepth + kLayerDepth;
+      Node* node = isInFront ? view->mObj.Get() : nullptr;
+      if (!node || !AreaOf(data, *node, config).Overlaps(heroBody) || !node->IsActiveInHierarchy()) continue;
+      // A node from the pool may bring the fade of a view that it showed before.
+      if (!view->mHeroFade || view->mHeroFade->GetNode() != node) view->mHeroFade = node->GetComponent<HeroFade>();
+      if (!view->mHeroFade) {
         // A view with a fade of its own is left alone.
         if (node->GetComponent<Group>()) continue;
-        fade = node->AddComponent<HeroFade>();
+        view->mHeroFade = node->AddComponent<HeroFade>();
       }
+      HeroFade* fade = view->mHeroFade.Get();
       fade->mIsCovering = true;
       ++covering;
       if (!std::exchange(fade->mIsRunning, true)) mFades.emplace_back(fade);
