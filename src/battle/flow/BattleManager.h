@@ -117,6 +117,7 @@ class BattleManager {
   void Resume();
   /// Leaves the resume to the next touch, or the next frame of auto fight.
   void WaitResume() { mIsNeedResume = true; }
+  bool IsAwaitingTouch() const { return mIsNeedResume; }
   void ResumeIfWaiting();
   void OpenAutoFight();
   void CloseAutoFight();
