@@ -54,6 +54,8 @@ class BattleManager {
   void BattleUpdate(float dt);
 
   bool IsTutorial() const { return mCurSelectChapter == kTutorialChapter; }
+  /// Whether the battle waits for a touch to go on, as after a revive.
+  bool IsAwaitingTouch() const { return mIsNeedResume; }
   /// The row of `mCurSelectChapter`; an empty one when the table has none.
   const Static_Chapter_t& Chapter() const;
 
@@ -117,7 +119,6 @@ class BattleManager {
   void Resume();
   /// Leaves the resume to the next touch, or the next frame of auto fight.
   void WaitResume() { mIsNeedResume = true; }
-  bool IsAwaitingTouch() const { return mIsNeedResume; }
   void ResumeIfWaiting();
   void OpenAutoFight();
   void CloseAutoFight();
