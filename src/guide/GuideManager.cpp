@@ -163,11 +163,12 @@ void GuideManager::PlaceTip(const GuideItem& step, Vec2 preferred) {
 
   const Rect screen = PointerEvents::ScreenRect(*GetNode());
   const Vec2 origin = screen.Center();
-  const std::optional<Rect> target = TargetOf(step, screen);
+  std::vector<Rect> targets = SpeechSubjects::InView();
+  if (const std::optional<Rect> target = TargetOf(step, screen)) targets.push_back(*target);
   std::vector<Rect> landmarks = SpeechKeepOut::InView();
-  for (Rect& landmark : landmarks) landmark = Moved(landmark, -origin);
-  const Vec2 place = PlaceSpeech(*extent, preferred, Moved(screen, -origin),
-                                 target ? std::optional(Moved(*target, -origin)) : std::nullopt, landmarks);
+  for (Rect& rect : targets) rect = Moved(rect, -origin);
+  for (Rect& rect : landmarks) rect = Moved(rect, -origin);
+  const Vec2 place = PlaceSpeech(*extent, preferred, Moved(screen, -origin), targets, landmarks);
   if (place == preferred) return;
   mTipCtrl->MoveTo(place);
   mTapAnywhereHint->SetLocalPosition(place);

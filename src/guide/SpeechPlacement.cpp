@@ -47,7 +47,17 @@ std::vector<Rect> SpeechKeepOut::InView() {
   return marks;
 }
 
-Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, const std::optional<Rect>& target,
+void SpeechSubjects::Set(const Object& owner, Finder find) {
+  sOwner = RefBase(&owner);
+  sFind = std::move(find);
+}
+
+std::vector<Rect> SpeechSubjects::InView() {
+  if (!sOwner.Target() || !sFind) return {};
+  return sFind();
+}
+
+Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, std::span<const Rect> targets,
                  std::span<const Rect> landmarks) {
   const float lowest = screen.min.y - extent.min.y;
   const float highest = screen.max.y - extent.max.y;
@@ -62,7 +72,8 @@ Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, const s
   }
   const auto cost = [&](float y) {
     const Rect box = Moved(extent, {x, y});
-    float covered = target ? kTargetWeight * OverlapArea(box, *target) : 0;
+    float covered = 0;
+    for (const Rect& target : targets) covered += kTargetWeight * OverlapArea(box, target);
     for (const Rect& landmark : landmarks) covered += OverlapArea(box, landmark);
     return covered;
   };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -22,9 +22,22 @@ class SpeechKeepOut : public Component {
   static inline std::vector<const SpeechKeepOut*> sShowing;
 };
 
+/// What the lessons of a scene speak of besides the step's target, such as the hero and the foes of a battle: the
+/// speech keeps off them as it keeps off the target. The scene that sets them owns them; they end with it.
+class SpeechSubjects {
+ public:
+  using Finder = std::function<std::vector<Rect>()>;
+  static void Set(const Object& owner, Finder find);
+  /// Their screen rectangles now.
+  static std::vector<Rect> InView();
+
+ private:
+  static inline RefBase sOwner;
+  static inline Finder sFind;
+};
+
 /// Where the speech goes: the centre nearest in height to `preferred` at which its box, `extent` around the centre,
-/// lies on `screen` and covers neither `target` nor any of `landmarks`. Where no height is clear of them all, the
-/// speech stays off the target if it can and covers as little of the rest as it can. All in one frame, such as the
-/// screen's.
-Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, const std::optional<Rect>& target,
+/// lies on `screen` and covers none of `targets` and `landmarks`. Where no height is clear of them all, the speech
+/// covers as little of the targets as it can, and then as little of the rest. All in one frame, such as the screen's.
+Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, std::span<const Rect> targets,
                  std::span<const Rect> landmarks);

@@ -1,3 +1,5 @@
+#include "battle/flow/BattleManager.h"
+#include "battle/scene/BattleScene.h"
 #include "data/Constant.h"
 #include "engine/core/World.h"
 #include "engine/widgets/PointerEvents.h"
@@ -43,6 +45,16 @@ TEST_F(SpotlightTest, TheSpeechLeavesTheDialogsTitleAndTheTargetInView) {
   ASSERT_TRUE(title);
   EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*title->GetNode())));
   EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*Node::Find("Receive"))));
+}
+
+TEST_F(SpotlightTest, TheSpeechInABattleLessonLeavesTheFightersAndTheWaveCounterInView) {
+  Run("press enterGame\nuntil scene BattleScene\nfollow 120 FinishLineAttack\nwait 0.5");
+  const Rect speech = BoxAround(*World::Root().GetComponentInChildren<TipCtrl>()->GetNode());
+  const std::vector<Rect> fighters = BattleManager::Instance->mScene->FightersOnScreen();
+  // The hero and the two dummies to be struck.
+  EXPECT_EQ(fighters.size(), 3);
+  for (const Rect& fighter : fighters) EXPECT_FALSE(speech.Overlaps(fighter));
+  EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*Node::Find("Wave"))));
 }
 
 }  // namespace

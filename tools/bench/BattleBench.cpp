@@ -25,10 +25,12 @@ constexpr const char* kEnemyIds[] = {"gou1", "shu1", "gui1", "fu1"};
 /// Nobody dies in it, and the bullets that end are replaced: half are the hero's and half an enemy's.
 class Melee : BattleSandbox {
  public:
-  explicit Melee(int64_t enemyCount) {
+  /// Without `isFading`, nothing fades over the hero, to tell that work's share of the step.
+  explicit Melee(int64_t enemyCount, bool isFading = true) {
     mDriver.Run("until button enterGame");
     EnterBattle(mDriver);
     MakeHeroPlain();
+    Battle().mScene->Reveal().SetEnabled(isFading);
     for (int64_t i = 0; i < enemyCount; ++i) {
       mEnemies.push_back(SpawnEnemy(Anywhere(), kEnemyIds[i % std::size(kEnemyIds)]));
     }
@@ -88,7 +90,7 @@ double SecondsFor(Work work) {
 }
 
 void BattleStep(benchmark::State& state) {
-  Melee melee(state.range(0));
+  Melee melee(state.range(0), state.range(1) != 0);
   double engineSeconds = 0;
   const size_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
@@ -117,8 +119,11 @@ void BattleFrame(benchmark::State& state) {
 
 BENCHMARK(BattleStep)
     ->Name("battle_step")
-    ->Arg(300)
-    ->Arg(1200)
+    ->ArgNames({"enemies", "fading"})
+    ->Args({300, 1})
+    ->Args({300, 0})
+    ->Args({1200, 1})
+    ->Args({1200, 0})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();

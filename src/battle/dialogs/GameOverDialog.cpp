@@ -71,7 +71,8 @@ void GameOverDialog::OnStart() {
   if (run.CurChapterLevelType == ChapterLevelType::ClimbTower) SettleTower();
   if (run.CurChapterLevelType != ChapterLevelType::Level) return;
   SettleChapter();
-  if (run.mCurLevelUnlockedSkillIDs.empty()) {
+  // A fallen hero is told of nothing new; the skills that its waves reached are unlocked all the same.
+  if (!mIsWin || run.mCurLevelUnlockedSkillIDs.empty()) {
     ShowChapterResult();
   } else {
     ShowUnlockedSkills(run.mCurLevelUnlockedSkillIDs);

@@ -54,6 +54,8 @@ class BattleManager {
   void BattleUpdate(float dt);
 
   bool IsTutorial() const { return mCurSelectChapter == kTutorialChapter; }
+  /// Whether the battle waits for a touch to go on, as after a revive.
+  bool IsAwaitingTouch() const { return mIsNeedResume; }
   /// The row of `mCurSelectChapter`; an empty one when the table has none.
   const Static_Chapter_t& Chapter() const;
 

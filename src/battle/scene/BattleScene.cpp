@@ -17,6 +17,7 @@
 #include "data/Constant.h"
 #include "data/tables/ChapterTables.h"
 #include "guide/GuideManager.h"
+#include "guide/SpeechPlacement.h"
 #include "model/api/ChapterApi.h"
 #include "model/state/UserModel.h"
 #include "ui/AudioManager.h"
@@ -62,6 +63,7 @@ void BattleScene::OnStart() {
   RefreshAutoFightPaint();
   mIsInitFinish = true;
   RunningManager::Instance->IsActiveGuide = true;
+  SpeechSubjects::Set(*this, [this] { return FightersOnScreen(); });
 }
 
 void BattleScene::InitBattle() {

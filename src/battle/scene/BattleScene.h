@@ -108,6 +108,8 @@ class BattleScene : public Component {
   void EndTreasureShopAnim();
   void StartGuideEvent(const std::string& guideID);
   void EndGuideEvent(const std::string& guideID);
+  /// Where the hero and the foes are on the screen, for the master's speech to keep off them in a lesson.
+  std::vector<Rect> FightersOnScreen() const;
 
   BattleViewPtr mPlayerUnit;
   Ref<BattleCamera> mCamera;
@@ -115,6 +117,8 @@ class BattleScene : public Component {
   Ref<BattleHud> mHud;
   Ref<BattleTutorial> mTutorial;
   Ref<LineInput> mLineInput;
+  /// What fades over the hero to keep it in sight.
+  HeroReveal& Reveal() { return mHeroReveal; }
 
  private:
   void InitBattle();

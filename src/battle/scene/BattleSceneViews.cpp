@@ -18,6 +18,7 @@
 #include "data/tables/BattleTables.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/ItemTables.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "model/state/GoodsInfo.h"
@@ -129,6 +130,17 @@ void BattleScene::UpdateViews(float step) {
     return true;
   });
   if (mPlayerUnit) mHeroReveal.Update(*mPlayerUnit, mBattleUnitList, Clock::DeltaTime());
+}
+
+std::vector<Rect> BattleScene::FightersOnScreen() const {
+  std::vector<Rect> fighters;
+  if (!Camera::Main) return fighters;
+  for (const BattleViewPtr& view : mBattleUnitList) {
+    if (!view->mBattleUnitConfig || view->mNeedDestroy || !view->mObj || !view->mObj->IsActiveInHierarchy()) continue;
+    const Rect area = DrawnArea(*view);
+    fighters.push_back({Camera::Main->WorldToScreen(area.min), Camera::Main->WorldToScreen(area.max)});
+  }
+  return fighters;
 }
 
 void BattleScene::PlaceBattleUnit(BattleViewPtr unit, Vec2 position, BattleObjectHierarchyType layer) {

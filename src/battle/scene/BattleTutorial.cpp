@@ -234,6 +234,8 @@ bool BattleTutorial::JudgeSweep() {
 }
 
 void BattleTutorial::BattleUpdate(float step) {
+  // After a revive the fight waits for a touch, and without the reminder it would look frozen.
+  mGuideYanshi->SetActive(mIsDemoShown || Battle().IsAwaitingTouch());
   mInterruptions->SetEnabled(IsCalm() || UserModel::Instance->mGuideGroupID != 0);
   if (Battle().mCurSelectChapter == kRageChapter && !IsLessonFinished(kRageGroup) &&
       Scene().mCamera->IsAtDefaultSize()) {

@@ -28,7 +28,10 @@ class BattleTutorial : public Component {
   void EndGuideLineAnim();
   void ShowMp(bool shown);
   /// The reminder of how to attack, for when the guided part is over.
-  void ShowDemo() { mGuideYanshi->SetActive(true); }
+  void ShowDemo() {
+    mIsDemoShown = true;
+    mGuideYanshi->SetActive(true);
+  }
 
  private:
   struct GuideEvent;
@@ -58,6 +61,7 @@ class BattleTutorial : public Component {
   /// The lessons that break into a running fight. They are offered only in a calm moment.
   Ref<GuideCtrl> mInterruptions;
 
+  bool mIsDemoShown = false;
   float mCheckGuideLineTimer = 0;
   /// The hint line; empty while none shows.
   std::vector<Vec2> mGuideLineMsg;

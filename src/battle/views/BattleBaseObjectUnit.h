@@ -9,6 +9,7 @@
 
 class Animator;
 class Drawable;
+class HeroFade;
 class MotionSpeed;
 class ObjectPoolData;
 
@@ -68,6 +69,9 @@ class BattleBaseObjectUnit {
   /// Both are null for all but fighters.
   Ref<BattleUnitConfig> mBattleUnitConfig;
   Ref<Animator> mAnimator;
+  /// The fade on its node that keeps the hero in sight, once the view has covered the hero; kept here because a
+  /// crowd over the hero would otherwise have its components searched every step.
+  Ref<HeroFade> mHeroFade;
 
  protected:
   /// Takes an object from the scene's pool and puts it under the battle root. `look` may be null for a resource path.

@@ -1,11 +1,11 @@
 #include "battle/views/HeroReveal.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/objects/BattleBaseObjectData.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "battle/views/BattleUnitConfig.h"
-#include "engine/widgets/Group.h"
 
 namespace {
 
@@ -16,13 +16,11 @@ constexpr float kEffectHalfSize = 0.8f;
 /// Layers lie 5 apart in depth, and a place's height moves its depth by far less than 1.
 constexpr float kLayerDepth = 1;
 
-/// Where the view draws, roughly: a fighter from its feet to twice the height of its body's middle, anything else
-/// around its place.
-Rect BodyOf(const BattleBaseObjectUnit& view) {
-  const Vec2 at = view.mBaseObjectData->Pos();
-  const float scale = std::abs(view.mObj->WorldScale().x);
-  if (view.mBattleUnitConfig) {
-    const float height = 2 * view.mBattleUnitConfig->mBodyCenterPos.y * scale;
+Rect AreaOf(const BattleBaseObjectData& data, const Node& node, const BattleUnitConfig* config) {
+  const Vec2 at = data.Pos();
+  const float scale = std::abs(node.WorldScale().x);
+  if (config) {
+    const float height = 2 * config->mBodyCenterPos.y * scale;
     const float halfWidth = height * kBodyWidthShare / 2;
     return {at - Vec2(halfWidth, 0), at + Vec2(halfWidth, height)};
   }
@@ -32,40 +30,65 @@ Rect BodyOf(const BattleBaseObjectUnit& view) {
 
 }  // namespace
 
-void HeroReveal::Update(const BattleBaseObjectUnit& hero, const std::vector<BattleViewPtr>& views, float seconds) {
-  // Gone first, so that a new node at the address of a destroyed one is not taken for it.
-  std::erase_if(mFades, [](const auto& entry) { return !entry.second.group; });
-  for (auto& [node, fade] : mFades) fade.isSeen = false;
-  if (!hero.mObj) return;
-  const float heroDepth = hero.mBaseObjectData->mPos.z;
-  const Rect heroBody = BodyOf(hero);
-  const float step = seconds * (1 - kCoveringAlpha) / kFadeSeconds;
+Rect DrawnArea(const BattleBaseObjectUnit& view) {
+  return AreaOf(*view.mBaseObjectData, *view.mObj, view.mBattleUnitConfig.Get());
+}
 
-  for (const BattleViewPtr& view : views) {
-    Node* node = view->mObj.Get();
-    if (view.get() == &hero || !node) continue;
-    // A smaller depth is drawn in front. Among fighters the lower stands in front; the parts of an effect reach in
-    // front of the hero from anywhere in its layer, and only the ground's layer lies wholly behind. Most views are
-    // told apart by that and by where they stand, before anything that walks further up the tree.
-    const float depth = view->mBaseObjectData->mPos.z;
-    const bool isInFront = view->mBattleUnitConfig ? depth < heroDepth : depth < heroDepth + kLayerDepth;
-    const bool isCovering = isInFront && BodyOf(*view).Overlaps(heroBody);
-    const auto ours = isCovering || !mFades.empty() ? mFades.find(node) : mFades.end();
-    if (ours == mFades.end() && !isCovering) continue;
-    if (!node->IsActiveInHierarchy()) continue;
-    Fade* fade = nullptr;
-    if (ours != mFades.end()) {
-      fade = &ours->second;
-    } else {
-      // A view with a fade of its own is left alone.
-      if (node->GetComponent<Group>()) continue;
-      fade = &mFades.emplace(node, Fade{.group = node->AddComponent<Group>()}).first->second;
+void HeroReveal::SetEnabled(bool enabled) {
+  mIsEnabled = enabled;
+  if (enabled) return;
+  for (const Ref<HeroFade>& fade : mFades) {
+    if (!fade) continue;
+    fade->alpha = 1;
+    fade->mIsRunning = false;
+  }
+  mFades.clear();
+}
+
+void HeroReveal::Update(const BattleBaseObjectUnit& hero, const std::vector<BattleViewPtr>& views, float seconds) {
+  if (!mIsEnabled) return;
+  int covering = 0;
+  if (hero.mObj) {
+    const float heroDepth = hero.mBaseObjectData->mPos.z;
+    const Rect heroBody = DrawnArea(hero);
+    for (const BattleViewPtr& view : views) {
+      if (view.get() == &hero) continue;
+      // A smaller depth is drawn in front. Among fighters the lower stands in front; the parts of an effect reach in
+      // front of the hero from anywhere in its layer, and only the ground's layer lies wholly behind. Almost every
+      // view is passed over by that and by where it stands, before anything that looks at its node's components.
+      const BattleBaseObjectData& data = *view->mBaseObjectData;
+      const BattleUnitConfig* config = view->mBattleUnitConfig.Get();
+      const bool isInFront = config ? data.mPos.z < heroDepth : data.mPos.z < heroDepth + kLayerDepth;
+      Node* node = isInFront ? view->mObj.Get() : nullptr;
+      if (!node || !AreaOf(data, *node, config).Overlaps(heroBody) || !node->IsActiveInHierarchy()) continue;
+      // A node from the pool may bring the fade of a view that it showed before.
+      if (!view->mHeroFade || view->mHeroFade->GetNode() != node) view->mHeroFade = node->GetComponent<HeroFade>();
+      if (!view->mHeroFade) {
+        // A view with a fade of its own is left alone.
+        if (node->GetComponent<Group>()) continue;
+        view->mHeroFade = node->AddComponent<HeroFade>();
+      }
+      HeroFade* fade = view->mHeroFade.Get();
+      fade->mIsCovering = true;
+      ++covering;
+      if (!std::exchange(fade->mIsRunning, true)) mFades.emplace_back(fade);
     }
-    fade->group->alpha = MoveTowards(fade->group->alpha, isCovering ? kCoveringAlpha : 1, step);
-    fade->isSeen = true;
   }
-  // A view that has gone may give its node back to the pool, which must find it whole.
-  for (auto& [node, fade] : mFades) {
-    if (!fade.isSeen) fade.group->alpha = 1;
-  }
+
+  // However many stack over the hero, together they hide no more of it than one view does.
+  const float coveringAlpha = 1 - std::pow(1 - kCoveringAlpha, 1.f / static_cast<float>(std::max(covering, 1)));
+  const float step = seconds * (1 - kCoveringAlpha) / kFadeSeconds;
+  std::erase_if(mFades, [step, coveringAlpha](const Ref<HeroFade>& fade) {
+    if (!fade) return true;
+    // A view that has gone gives its node back to the pool, which must find it whole.
+    const bool isCovering = std::exchange(fade->mIsCovering, false);
+    if (!fade->GetNode()->IsActiveInHierarchy()) {
+      fade->alpha = 1;
+    } else {
+      fade->alpha = MoveTowards(fade->alpha, isCovering ? coveringAlpha : 1, step);
+    }
+    const bool isDone = !isCovering && fade->alpha == 1;
+    if (isDone) fade->mIsRunning = false;
+    return isDone;
+  });
 }

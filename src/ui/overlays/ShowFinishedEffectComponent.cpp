@@ -70,7 +70,7 @@ void ShowFinishedEffectComponent::KeepOffTitles() {
   const Rect banner = PointerEvents::ScreenRect(*mBanner->GetNode());
   const Vec2 centre = banner.Center();
   const Rect screen{Vec2(0), Vec2(Screen::kWidth, Screen::kHeight)};
-  const Vec2 place = PlaceSpeech({banner.min - centre, banner.max - centre}, centre, screen, std::nullopt, titles);
+  const Vec2 place = PlaceSpeech({banner.min - centre, banner.max - centre}, centre, screen, {}, titles);
   node.SetAnchoredPosition(mRestingPlace + (place - centre));
 }
 

@@ -139,7 +139,21 @@ TEST_F(BattleDialogsTest, TheTestPanelRaisesATalentNoFurtherThanItsTop) {
   Run("expect text 已获拥有满级");
 }
 
-TEST_F(BattleDialogsTest, TheResultShowsNewSkillsFirstAndDoublesAllButOneTimeLoot) {
+TEST_F(BattleDialogsTest, TheResultShowsNewSkillsFirstAfterAWinAndNotToAFallenHero) {
+  for (const bool isWin : {true, false}) {
+    SCOPED_TRACE(isWin ? "won" : "fallen");
+    User().mFightChapterDropInfos = {MakeGoods(GoodsType::Props, "Gold", 321)};
+    RunningManager::Instance->mCurLevelUnlockedSkillIDs = {"3001"};
+    DialogManager::Instance->CreateDialog(Constant::GameOverDialog, {{"IsWin", isWin}, {"FinishWave", 1}});
+    Await(Constant::GameOverDialog);
+    if (isWin) Run("expect text 解锁新武技\npress TalentCloseBtn\nexpect no text 321\nwait 0.6\npress TalentCloseBtn\nwait 0.4");
+    Run("expect no text 解锁新武技\nexpect text 321");
+    DialogManager::Instance->DestroyAllDialog();
+    Step(2);
+  }
+}
+
+TEST_F(BattleDialogsTest, TheResultDoublesAllButOneTimeLoot) {
   const int64_t gold = User().PropCount("Gold");
   const int64_t diamonds = User().PropCount("Diamond");
   const GoodsInfoPtr prize = MakeGoods(GoodsType::Props, "Diamond", 7);
@@ -149,7 +163,7 @@ TEST_F(BattleDialogsTest, TheResultShowsNewSkillsFirstAndDoublesAllButOneTimeLoo
 
   Battle().BattleFailed();
   Await(Constant::GameOverDialog);
-  Run("press TalentCloseBtn\nexpect no text 321\nwait 0.6\npress TalentCloseBtn\nwait 0.4\nexpect text 321");
+  Run("expect text 321");
   WatchAdvert("DoubleCollectionBtn");
   Run("until scene MainScene");
   EXPECT_EQ(User().PropCount("Gold"), gold + 642);

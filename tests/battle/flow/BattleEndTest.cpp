@@ -99,12 +99,16 @@ TEST_F(BattleEndTest, TheNextWaveWaitsForAHeroWhoFellBetweenWaves) {
 TEST_F(BattleEndTest, TheOneReviveWaitsForATouchAndIsSpentEvenAcrossAResume) {
   Fight(1);
   Fall(Constant::BattleFailDialog);
+  Run("expect no text 按住屏幕画线");
   WatchAdvert("Rebirth");
   EXPECT_EQ(Hero().GetCurHp(), Hero().GetMaxHp());
+  // The battle says what it waits for.
+  Run("wait 1\nexpect text 按住屏幕画线");
   Tap({540, 150});
   EXPECT_TRUE(Battle().mIsPause);
   Tap({540, 900});
   EXPECT_FALSE(Battle().mIsPause);
+  Run("wait 0.1\nexpect no text 按住屏幕画线");
 
   CrashAndResume();
   AwaitWave(1);

@@ -1,4 +1,5 @@
 #include "battle/objects/Spawning.h"
+#include "battle/scene/BattleScene.h"
 #include "battle/views/BattleBaseObjectUnit.h"
 #include "battle/views/BattleUnitConfig.h"
 #include "battle/views/HeroReveal.h"
@@ -45,11 +46,24 @@ TEST_F(FighterViewTest, WhatIsDrawnOverTheHeroFadesWhileItCoversItAndOnlyThen) {
   Wait(1);
   const Ref<Group> fade = fallen->mBattleBaseObjectUnit->mObj->GetComponent<Group>();
   ASSERT_TRUE(fade);
-  EXPECT_FLOAT_EQ(fade->alpha, HeroReveal::kCoveringAlpha);
+  EXPECT_LT(fade->alpha, 1);
   Kill(*fallen);
   ASSERT_TRUE(WaitUntil([&] { return !fallen->mBattleBaseObjectUnit || !fallen->mBattleBaseObjectUnit->mObj; }, 5));
   ASSERT_TRUE(fade);
   EXPECT_EQ(fade->alpha, 1);
+
+  // Fades that have come back to full strength are let go, so that a step need not look at their views again.
+  EXPECT_TRUE(WaitUntil([] { return Battle().mScene->Reveal().FadesRunning() == 0; }, 3));
+}
+
+TEST_F(FighterViewTest, TheHeroShowsThroughAStackOfCoveringViewsAsThroughOne) {
+  Hero().SetPosWithOutZ({0, 0});
+  std::vector<BattleUnitPtr> stack;
+  for (int i = 0; i < 4; ++i) stack.push_back(SpawnEnemy({0.1f * static_cast<float>(i), -0.2f - 0.1f * static_cast<float>(i)}));
+  Wait(1);
+  float heroShowing = 1;
+  for (const BattleUnitPtr& enemy : stack) heroShowing *= 1 - Strength(*enemy);
+  EXPECT_NEAR(heroShowing, 1 - HeroReveal::kCoveringAlpha, 0.01f);
 }
 
 TEST_F(FighterViewTest, AnEnemyCannotBeSeenOrHitUntilItHasAppeared) {
