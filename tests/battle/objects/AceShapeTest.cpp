@@ -456,3 +456,28 @@ TEST_F(AceShapeTest, NeitherTheLeadNorWhereTheEndLandsNorASecondLapChangesTheSha
   };
   for (const auto& test : cases) EXPECT_TRUE(Releases(test.drawn)) << test.line;
 }
+
+TEST_F(AceShapeTest, AFlatTriangleWithWavySidesIsATriangle) {
+  // Round a triangle 6 across whose widest angle is `widest`, from the middle of the body, each side waving once to
+  // either side by `wave`, as a hand drifts.
+  const auto flat = [](float widest, float wave) {
+    const float base = 6;
+    const Vec2 apex(base / 2, base / 2 * std::tan((180 - widest) / 2 * kDegToRad));
+    const Line corners{{0, 0}, {base, 0}, apex};
+    Line line{{0, -0.95f}};
+    for (size_t side = 0; side < corners.size(); ++side) {
+      const Vec2 from = corners[side], to = corners[(side + 1) % corners.size()];
+      const Vec2 normal = glm::normalize(Vec2(from.y - to.y, to.x - from.x));
+      for (int i = 0; i < 40; ++i) {
+        const float t = i / 40.f;
+        line.push_back(Lerp(from, to, t) + normal * wave * std::sin(t * 2 * kPi));
+      }
+    }
+    line.push_back(corners.front());
+    return line;
+  };
+  const struct { float widest, wave; } cases[] = {{120, 0.55f}, {130, 0.45f}, {130, 0.55f}, {135, 0.45f}, {135, 0.55f}};
+  for (const auto& test : cases) {
+    EXPECT_TRUE(Releases(flat(test.widest, test.wave))) << "widest angle " << test.widest << ", wave " << test.wave;
+  }
+}
