@@ -30,9 +30,12 @@ constexpr float kLapsApartShare = 0.35f;
 constexpr float kMostAstrayShare = 0.25f;
 /// How much may be cut off at the ends of a stroke to find the loop that it closes: at the start a hook, so far and
 /// this share of the length; at the end an overshoot and a way back to the feet, so far and this share; and all told.
+/// A hook is short: were more of the start cut off, a line that goes round one loop and then round another beside it
+/// would close where the two touch, round the outside of both.
 constexpr float kMostHeadCut = 0.5f;
+constexpr float kMostHeadCutShare = 0.05f;
 constexpr float kMostTailCut = 2;
-constexpr float kMostEndCutShare = 0.15f;
+constexpr float kMostTailCutShare = 0.15f;
 constexpr float kMostCutShare = 0.35f;
 /// What is cut off may enclose at most this share of the loop's area.
 constexpr float kMostCutArea = 0.25f;
@@ -110,8 +113,8 @@ std::span<const Vec2> FirstLap(std::span<const Vec2> stroke) {
 std::span<const Vec2> ClosedLoop(std::span<const Vec2> stroke) {
   const std::vector<float> walked = WalkedTo(stroke);
   const float length = walked.back();
-  const float headMost = std::min(length * kMostCutShare, length * kMostEndCutShare + kMostHeadCut);
-  const float tailMost = std::min(length * kMostCutShare, length * kMostEndCutShare + kMostTailCut);
+  const float headMost = std::min(length * kMostCutShare, length * kMostHeadCutShare + kMostHeadCut);
+  const float tailMost = std::min(length * kMostCutShare, length * kMostTailCutShare + kMostTailCut);
   const size_t last = stroke.size() - 1;
   size_t from = 0, to = last;
   float nearest = SquaredDistance(stroke.front(), stroke.back());
