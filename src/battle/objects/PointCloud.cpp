@@ -233,16 +233,21 @@ bool Stretch(Cloud& cloud, Vec2& longWay, float& acrossWeight) {
 
 /// The root mean distance between the points of the candidate and those of `b` from `shift` on, going `way` round,
 /// with `b` turned the way that fits best, strays across the way that the candidate was drawn longest counting less.
-float AlignedDistance(const Gesture& candidate, const Cloud& b, int shift, int way) {
+/// Past `beyond` it may give up and return that.
+float AlignedDistance(const Gesture& candidate, const Cloud& b, int shift, int way, float beyond) {
   const auto matched = [&](int i) { return b[(shift + way * i + Gesture::kPointCount) % Gesture::kPointCount]; };
-  float dot = 0, cross = 0;
+  float dot = 0, cross = 0, lengths = 0;
   for (int i = 0; i < Gesture::kPointCount; ++i) {
     const Vec2 p = candidate.points[i], q = matched(i);
     dot += p.x * q.x + p.y * q.y;
     cross += p.x * q.y - p.y * q.x;
+    lengths += glm::dot(p, p) + glm::dot(q, q);
   }
   // The turn of `b` that brings its points nearest.
   const float turn = std::hypot(dot, cross);
+  // Strays count at least by the weight across, so the distance is no less than that share of the plain one.
+  const float plain = std::sqrt(std::max(0.f, lengths - 2 * turn) / Gesture::kPointCount);
+  if (plain * candidate.acrossWeight >= beyond) return beyond;
   const float c = turn > 0 ? dot / turn : 1, s = turn > 0 ? -cross / turn : 0;
   const Vec2 across(-candidate.longWay.y, candidate.longWay.x);
   float squares = 0;
@@ -259,7 +264,7 @@ float AlignedDistance(const Gesture& candidate, const Cloud& b, int shift, int w
 float Likeness(const Gesture& candidate, const Cloud& b) {
   float least = kUnlikeDistance;
   for (int shift = 0; shift < Gesture::kPointCount; ++shift) {
-    least = std::min({least, AlignedDistance(candidate, b, shift, 1), AlignedDistance(candidate, b, shift, -1)});
+    for (const int way : {1, -1}) least = std::min(least, AlignedDistance(candidate, b, shift, way, least));
   }
   return 1 - least / kUnlikeDistance;
 }
