@@ -16,6 +16,10 @@ using Cloud = std::array<Vec2, Gesture::kPointCount>;
 constexpr float kMostElongated = 6;
 /// The root mean distance between matched points, once stretched, that scores 0; a circle has a radius of 2 then.
 constexpr float kUnlikeDistance = 2.5f;
+/// Stretching a long thin shape to the same spread every way magnifies what the hand strayed across it, as the wave
+/// of a flat triangle's long sides, by as much as the shape is longer than wide. A stray across counts by the ratio of
+/// the smaller spread to the larger to this power: a quarter undoes half of that magnifying.
+constexpr double kAcrossWeightPower = 0.25;
 /// A stroke that turns round its middle more times than this has gone round more than once.
 constexpr float kMostLaps = 1.25f;
 /// How far short of a whole turn round its middle, or past it, in half turns, a stroke may come back near its start.
@@ -26,9 +30,12 @@ constexpr float kLapsApartShare = 0.35f;
 constexpr float kMostAstrayShare = 0.25f;
 /// How much may be cut off at the ends of a stroke to find the loop that it closes: at the start a hook, so far and
 /// this share of the length; at the end an overshoot and a way back to the feet, so far and this share; and all told.
+/// A hook is short: were more of the start cut off, a line that goes round one loop and then round another beside it
+/// would close where the two touch, round the outside of both.
 constexpr float kMostHeadCut = 0.5f;
+constexpr float kMostHeadCutShare = 0.05f;
 constexpr float kMostTailCut = 2;
-constexpr float kMostEndCutShare = 0.15f;
+constexpr float kMostTailCutShare = 0.15f;
 constexpr float kMostCutShare = 0.35f;
 /// What is cut off may enclose at most this share of the loop's area.
 constexpr float kMostCutArea = 0.25f;
@@ -106,8 +113,8 @@ std::span<const Vec2> FirstLap(std::span<const Vec2> stroke) {
 std::span<const Vec2> ClosedLoop(std::span<const Vec2> stroke) {
   const std::vector<float> walked = WalkedTo(stroke);
   const float length = walked.back();
-  const float headMost = std::min(length * kMostCutShare, length * kMostEndCutShare + kMostHeadCut);
-  const float tailMost = std::min(length * kMostCutShare, length * kMostEndCutShare + kMostTailCut);
+  const float headMost = std::min(length * kMostCutShare, length * kMostHeadCutShare + kMostHeadCut);
+  const float tailMost = std::min(length * kMostCutShare, length * kMostTailCutShare + kMostTailCut);
   const size_t last = stroke.size() - 1;
   size_t from = 0, to = last;
   float nearest = SquaredDistance(stroke.front(), stroke.back());
@@ -179,9 +186,10 @@ bool ResampleClosed(std::span<const Vec2> stroke, Cloud& cloud) {
   return true;
 }
 
-/// Moves the area that the outline encloses to the origin and stretches it to a spread of 1 every way. False when the
-/// outline encloses no area, crosses itself so that its parts cancel, or is too long and thin.
-bool Stretch(Cloud& cloud) {
+/// Moves the area that the outline encloses to the origin and stretches it to a spread of 1 every way, and tells the
+/// way that it was longest and how much a stray across that way counts. False when the outline encloses no area,
+/// crosses itself so that its parts cancel, or is too long and thin.
+bool Stretch(Cloud& cloud, Vec2& longWay, float& acrossWeight) {
   // The area and its moments, from the edges of the outline.
   double area = 0, x = 0, y = 0, xx = 0, xy = 0, yy = 0;
   for (int i = 0; i < Gesture::kPointCount; ++i) {
@@ -204,7 +212,12 @@ bool Stretch(Cloud& cloud) {
   const double trace = sxx + syy;
   if (!(determinant > 0) || trace <= 0) return false;
   const double spread = std::sqrt(trace * trace / 4 - determinant);
-  if (trace / 2 + spread > kMostElongated * kMostElongated * (trace / 2 - spread)) return false;
+  const double longest = trace / 2 + spread, shortest = trace / 2 - spread;
+  if (longest > kMostElongated * kMostElongated * shortest) return false;
+  // The way of the larger spread, as the first column of the spread less its smaller value.
+  const Vec2 way = std::abs(sxy) > 0 ? Vec2(sxx - shortest, sxy) : sxx >= syy ? Vec2(1, 0) : Vec2(0, 1);
+  longWay = glm::normalize(way);
+  acrossWeight = float(std::pow(shortest / longest, kAcrossWeightPower));
   // The inverse of the spread's square root: (S + r I) / sqrt(trace + 2 r) is the root of S when r is the root of its
   // determinant.
   const double root = std::sqrt(determinant);
@@ -218,24 +231,40 @@ bool Stretch(Cloud& cloud) {
   return true;
 }
 
-/// The root mean distance between the points of `a` and those of `b` from `shift` on, going `way` round, with `b`
-/// turned the way that fits best.
-float AlignedDistance(const Cloud& a, const Cloud& b, int shift, int way) {
-  float dot = 0, cross = 0, squares = 0;
+/// The root mean distance between the points of the candidate and those of `b` from `shift` on, going `way` round,
+/// with `b` turned the way that fits best, strays across the way that the candidate was drawn longest counting less.
+/// Past `beyond` it may give up and return that.
+float AlignedDistance(const Gesture& candidate, const Cloud& b, int shift, int way, float beyond) {
+  const auto matched = [&](int i) { return b[(shift + way * i + Gesture::kPointCount) % Gesture::kPointCount]; };
+  float dot = 0, cross = 0, lengths = 0;
   for (int i = 0; i < Gesture::kPointCount; ++i) {
-    const Vec2 p = a[i];
-    const Vec2 q = b[(shift + way * i + Gesture::kPointCount) % Gesture::kPointCount];
+    const Vec2 p = candidate.points[i], q = matched(i);
     dot += p.x * q.x + p.y * q.y;
     cross += p.x * q.y - p.y * q.x;
-    squares += glm::dot(p, p) + glm::dot(q, q);
+    lengths += glm::dot(p, p) + glm::dot(q, q);
   }
-  return std::sqrt(std::max(0.f, squares - 2 * std::hypot(dot, cross)) / Gesture::kPointCount);
+  // The turn of `b` that brings its points nearest.
+  const float turn = std::hypot(dot, cross);
+  // Strays count at least by the weight across, so the distance is no less than that share of the plain one.
+  const float plain = std::sqrt(std::max(0.f, lengths - 2 * turn) / Gesture::kPointCount);
+  if (plain * candidate.acrossWeight >= beyond) return beyond;
+  const float c = turn > 0 ? dot / turn : 1, s = turn > 0 ? -cross / turn : 0;
+  const Vec2 across(-candidate.longWay.y, candidate.longWay.x);
+  float squares = 0;
+  for (int i = 0; i < Gesture::kPointCount; ++i) {
+    const Vec2 q = matched(i);
+    const Vec2 stray = candidate.points[i] - Vec2(c * q.x - s * q.y, s * q.x + c * q.y);
+    const float along = glm::dot(stray, candidate.longWay);
+    const float aside = glm::dot(stray, across) * candidate.acrossWeight;
+    squares += along * along + aside * aside;
+  }
+  return std::sqrt(squares / Gesture::kPointCount);
 }
 
-float Likeness(const Cloud& a, const Cloud& b) {
+float Likeness(const Gesture& candidate, const Cloud& b) {
   float least = kUnlikeDistance;
   for (int shift = 0; shift < Gesture::kPointCount; ++shift) {
-    least = std::min({least, AlignedDistance(a, b, shift, 1), AlignedDistance(a, b, shift, -1)});
+    for (const int way : {1, -1}) least = std::min(least, AlignedDistance(candidate, b, shift, way, least));
   }
   return 1 - least / kUnlikeDistance;
 }
@@ -247,7 +276,9 @@ std::optional<Gesture> Gesture::FromStroke(std::string name, std::span<const Vec
   Gesture gesture{std::move(name), {}};
   Cloud outline;
   const std::span<const Vec2> closed = ClosedLoop(FirstLap(stroke));
-  if (ClosingTurnsBack(closed) || !ResampleClosed(closed, outline) || !Stretch(outline)) return std::nullopt;
+  if (ClosingTurnsBack(closed) || !ResampleClosed(closed, outline) ||
+      !Stretch(outline, gesture.longWay, gesture.acrossWeight))
+    return std::nullopt;
   // Stretching spaces the points unevenly; they are spaced again along the stretched outline.
   if (!ResampleClosed(outline, gesture.points)) return std::nullopt;
   const Vec2 centre = std::accumulate(gesture.points.begin(), gesture.points.end(), Vec2()) / float{kPointCount};
@@ -269,7 +300,7 @@ std::optional<Gesture> Gesture::FromXml(const std::string& text) {
 GestureMatch ClassifyGesture(const Gesture& candidate, std::span<const Gesture> templates) {
   GestureMatch best;
   for (const Gesture& known : templates) {
-    if (const float score = Likeness(candidate.points, known.points); score > best.score) best = {known.name, score};
+    if (const float score = Likeness(candidate, known.points); score > best.score) best = {known.name, score};
   }
   return best;
 }

@@ -26,6 +26,9 @@ struct Gesture {
 
   std::string name;
   std::array<Vec2, kPointCount> points;
+  /// The way the drawn outline was longest, and how much a stray across it counts against one along it.
+  Vec2 longWay{1, 0};
+  float acrossWeight = 1;
 };
 
 struct GestureMatch {

@@ -375,10 +375,10 @@ TEST_F(AceShapeTest, HandDrawnShapesReleaseTheAceAndScribblesDoNot) {
       {"loop drawn round twice",
        [](Hand& hand) { return hand.Ellipse(hand.Uniform(1, 1.5f), hand.Uniform(1.5f, 2.1f)); }, 0.9f, 1},
       {"scribble", [](Hand& hand) { return hand.Scribble(); }, 0, 0.01f},
-      {"zigzag", [](Hand& hand) { return hand.Zigzag(); }, 0, 0.01f},
-      {"S-curve", [](Hand& hand) { return hand.SCurve(); }, 0, 0.01f},
-      {"figure eight", [](Hand& hand) { return hand.FigureEight(); }, 0, 0.01f},
-      {"two loops side by side", [](Hand& hand) { return hand.TwoLoops(); }, 0, 0.01f},
+      {"zigzag", [](Hand& hand) { return hand.Zigzag(); }, 0, 0.003f},
+      {"S-curve", [](Hand& hand) { return hand.SCurve(); }, 0, 0.003f},
+      {"figure eight", [](Hand& hand) { return hand.FigureEight(); }, 0, 0.003f},
+      {"two loops side by side", [](Hand& hand) { return hand.TwoLoops(); }, 0, 0.003f},
       {"out and back", [](Hand& hand) { return hand.OutAndBack(); }, 0, 0.05f},
       {"narrow V beside the start", [](Hand& hand) { return hand.OutAndBeside(); }, 0, 0.1f},
   };
@@ -455,4 +455,29 @@ TEST_F(AceShapeTest, NeitherTheLeadNorWhereTheEndLandsNorASecondLapChangesTheSha
       {"circle gone round twice", Drawn(circle, circle[0] - Vec2(0, 0.95f), circle[0], 2)},
   };
   for (const auto& test : cases) EXPECT_TRUE(Releases(test.drawn)) << test.line;
+}
+
+TEST_F(AceShapeTest, AFlatTriangleWithWavySidesIsATriangle) {
+  // Round a triangle 6 across whose widest angle is `widest`, from the middle of the body, each side waving once to
+  // either side by `wave`, as a hand drifts.
+  const auto flat = [](float widest, float wave) {
+    const float base = 6;
+    const Vec2 apex(base / 2, base / 2 * std::tan((180 - widest) / 2 * kDegToRad));
+    const Line corners{{0, 0}, {base, 0}, apex};
+    Line line{{0, -0.95f}};
+    for (size_t side = 0; side < corners.size(); ++side) {
+      const Vec2 from = corners[side], to = corners[(side + 1) % corners.size()];
+      const Vec2 normal = glm::normalize(Vec2(from.y - to.y, to.x - from.x));
+      for (int i = 0; i < 40; ++i) {
+        const float t = i / 40.f;
+        line.push_back(Lerp(from, to, t) + normal * wave * std::sin(t * 2 * kPi));
+      }
+    }
+    line.push_back(corners.front());
+    return line;
+  };
+  const struct { float widest, wave; } cases[] = {{120, 0.55f}, {130, 0.45f}, {130, 0.55f}, {135, 0.45f}, {135, 0.55f}};
+  for (const auto& test : cases) {
+    EXPECT_TRUE(Releases(flat(test.widest, test.wave))) << "widest angle " << test.widest << ", wave " << test.wave;
+  }
 }
