@@ -237,7 +237,8 @@ TEST_F(ChapterMap, ClaimingStopsAtTheFirstRefusalAndShowsWhatWasGranted) {
   Run("until text 777 3");
 }
 
-TEST_F(ChapterMap, ClaimingSeveralAtOnceSumsTheLikePropsAndKeepsEachPiece) {
+// One dialog lists what every claim granted, entry by entry as granted, a prop that two chests gave included.
+TEST_F(ChapterMap, ClaimingSeveralAtOnceListsEveryGrantInOneDialog) {
   GoHomeAt(1);
   const GoodsList chests[] = {
       {MakeGoods(GoodsType::Props, "Diamond", 22), MakeGoods(GoodsType::Props, "RecastingHammer", 1),
@@ -247,11 +248,10 @@ TEST_F(ChapterMap, ClaimingSeveralAtOnceSumsTheLikePropsAndKeepsEachPiece) {
   int claims = 0;
   ClaimAll([&] { return claims < 2; },
            [&](const ApiHelper::GoodsCallback& done) { done(ApiErrCode::Ok, chests[claims++]); });
-  Run("until dialog UICommon/CommonDialog/PropsCommonDialog 1\nwait 0.5\nexpect text 46\nexpect no text 22");
+  Run("until dialog UICommon/CommonDialog/PropsCommonDialog 1\nwait 0.5\nexpect text 22\nexpect text 24");
   const Node& cells =
       *DialogManager::Instance->FindDialog(Constant::PropsCommonDialog)->GetNode()->FindDescendant("mParent");
-  EXPECT_EQ(cells.ChildCount(), 4);
-  EXPECT_EQ(chests[0][0]->count, 22);  // what was granted is left as it was
+  EXPECT_EQ(cells.ChildCount(), 6);
 }
 
 }  // namespace
