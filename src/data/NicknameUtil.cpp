@@ -1,7 +1,6 @@
 #include "data/NicknameUtil.h"
 
 #include <span>
-#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -233,36 +232,15 @@ constexpr const char* kFemaleNames[] = {
 
 std::string AnyOf(std::span<const char* const> names) { return names[RandomHelper::RandomRange(0, Count(names))]; }
 
-/// The spaces, plain or ideographic, that a list entry may carry at either end.
-constexpr std::string_view kSpaces[] = {" ", "\u3000"};
-
-bool CutSpace(std::string& name, bool atStart) {
-  for (const std::string_view space : kSpaces) {
-    if (atStart ? name.starts_with(space) : name.ends_with(space)) {
-      name.erase(atStart ? 0 : name.size() - space.size(), space.size());
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 constinit const std::span<const char* const> NicknameUtil::FIRST_NiCK_NAME = kSurnames;
 constinit const std::span<const char* const> NicknameUtil::MAN_SECOND_NiCK_NAME = kMaleNames;
 constinit const std::span<const char* const> NicknameUtil::WOMAN_SECOND_NiCK_NAME = kFemaleNames;
 
-std::string NicknameUtil::WithoutOuterSpaces(std::string name) {
-  while (CutSpace(name, true)) {
-  }
-  while (CutSpace(name, false)) {
-  }
-  return name;
-}
-
 std::string NicknameUtil::GetRandomNickname(int gender) {
   const std::string surname = AnyOf(FIRST_NiCK_NAME);
-  return WithoutOuterSpaces(surname + (gender == 0 ? AnyOf(MAN_SECOND_NiCK_NAME) : AnyOf(WOMAN_SECOND_NiCK_NAME)));
+  return surname + (gender == 0 ? AnyOf(MAN_SECOND_NiCK_NAME) : AnyOf(WOMAN_SECOND_NiCK_NAME));
 }
 
 std::vector<int> RandomData::RandomNum(int wantNum, int dataCount, bool duplicate) {

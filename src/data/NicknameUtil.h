@@ -15,9 +15,6 @@ extern const std::span<const char* const> WOMAN_SECOND_NiCK_NAME;
 /// A random surname and given name: male for gender 0, else female.
 std::string GetRandomNickname(int gender);
 
-/// The name without the spaces, plain or ideographic, that a list entry may carry at either end.
-std::string WithoutOuterSpaces(std::string name);
-
 }  // namespace NicknameUtil
 
 namespace RandomData {

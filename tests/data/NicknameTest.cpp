@@ -49,12 +49,11 @@ TEST(NicknameTest, TheListsHaveTheirSizesAndForms) {
   }
 }
 
-TEST(NicknameTest, ANameIsASurnameAndAGivenNameOfTheGenderWithoutOuterSpaces) {
-  const auto isIn = [&](std::span<const char* const> list, std::string_view part) {
-    return std::ranges::any_of(list, [&](std::string_view entry) {
-      while (entry.ends_with(kIdeographicSpace)) entry.remove_suffix(kIdeographicSpace.size());
-      return entry == part;
-    });
+// A name is a surname and a given name of the gender just as the lists hold them, so it is two to five characters long,
+// the ideographic space that ends two male given names included.
+TEST(NicknameTest, ANameIsASurnameAndAGivenNameOfTheGenderAsListed) {
+  const auto isIn = [](std::span<const char* const> list, std::string_view part) {
+    return std::ranges::find(list, part) != list.end();
   };
   const auto splits = [&](const std::string& name, std::span<const char* const> given) {
     for (const std::string_view surname : NicknameUtil::FIRST_NiCK_NAME) {
@@ -62,21 +61,25 @@ TEST(NicknameTest, ANameIsASurnameAndAGivenNameOfTheGenderWithoutOuterSpaces) {
     }
     return false;
   };
-  const auto isTrimmed = [&](std::string_view name) {
-    return !name.empty() && !name.starts_with(kIdeographicSpace) && !name.ends_with(kIdeographicSpace) &&
-           !name.starts_with(' ') && !name.ends_with(' ');
+  const auto isOfLength = [](const std::string& name) {
+    const size_t length = Characters(name).size();
+    return length >= 2 && length <= 5;
   };
-  // Two of the male given names end in an ideographic space; this many draws meet them many times over.
+  // The two spaced entries among 1124 male given names are met about 36 times in this many draws.
+  std::map<size_t, int> spacedLengths;
   for (int draw = 0; draw < 20000; ++draw) {
     const std::string male = NicknameUtil::GetRandomNickname(0);
-    ASSERT_TRUE(isTrimmed(male)) << male;
+    ASSERT_TRUE(isOfLength(male)) << male;
+    if (male.ends_with(kIdeographicSpace)) ++spacedLengths[Characters(male).size()];
     if (draw >= 200) continue;
     EXPECT_TRUE(splits(male, NicknameUtil::MAN_SECOND_NiCK_NAME)) << male;
     for (const int gender : {1, 7}) {
       const std::string female = NicknameUtil::GetRandomNickname(gender);
-      EXPECT_TRUE(isTrimmed(female) && splits(female, NicknameUtil::WOMAN_SECOND_NiCK_NAME)) << female;
+      EXPECT_TRUE(isOfLength(female) && splits(female, NicknameUtil::WOMAN_SECOND_NiCK_NAME)) << female;
     }
   }
+  // Spaced names come with a surname of one character or of two, so four and five characters long.
+  EXPECT_THAT(spacedLengths, testing::ElementsAre(testing::Pair(4, testing::Gt(0)), testing::Pair(5, testing::Gt(0))));
 }
 
 }  // namespace

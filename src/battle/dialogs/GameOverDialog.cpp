@@ -71,8 +71,7 @@ void GameOverDialog::OnStart() {
   if (run.CurChapterLevelType == ChapterLevelType::ClimbTower) SettleTower();
   if (run.CurChapterLevelType != ChapterLevelType::Level) return;
   SettleChapter();
-  // A fallen hero is told of nothing new; the skills that its waves reached are unlocked all the same.
-  if (!mIsWin || run.mCurLevelUnlockedSkillIDs.empty()) {
+  if (run.mCurLevelUnlockedSkillIDs.empty()) {
     ShowChapterResult();
   } else {
     ShowUnlockedSkills(run.mCurLevelUnlockedSkillIDs);

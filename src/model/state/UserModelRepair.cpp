@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "data/Constant.h"
-#include "data/NicknameUtil.h"
 #include "data/Progress.h"
 #include "data/StaticConfig.h"
 #include "data/rules/RewardRules.h"
@@ -346,9 +345,6 @@ void BoundNames(UserModel& user) {
   user.mNickName = Utils::CutText(std::move(user.mNickName), kLongestName);
   for (const auto& [uid, person] : user.mClimbTowerRankInfos) {
     person->nickName = Utils::CutText(std::move(person->nickName), kLongestName);
-    // A rival's name drawn from a list entry that ends in a space, before names were drawn without it.
-    if (uid != Constant::ClimbTower_Rank_MyUID)
-      person->nickName = NicknameUtil::WithoutOuterSpaces(std::move(person->nickName));
   }
 }
 

@@ -139,14 +139,23 @@ TEST_F(BattleDialogsTest, TheTestPanelRaisesATalentNoFurtherThanItsTop) {
   Run("expect text 已获拥有满级");
 }
 
-TEST_F(BattleDialogsTest, TheResultShowsNewSkillsFirstAfterAWinAndNotToAFallenHero) {
-  for (const bool isWin : {true, false}) {
-    SCOPED_TRACE(isWin ? "won" : "fallen");
+// The skills that the battle's waves unlocked stay unlocked whatever its end, so the result tells of them after a
+// defeat as after a victory, before the loot; with none, the loot comes at once.
+TEST_F(BattleDialogsTest, TheResultShowsTheSkillsUnlockedInTheBattleFirstWonOrLost) {
+  const struct {
+    bool isWin;
+    std::vector<std::string> unlocked;
+  } kCases[] = {{true, {"3001"}}, {false, {"3001"}}, {true, {}}, {false, {}}};
+  for (const auto& [isWin, unlocked] : kCases) {
+    SCOPED_TRACE(fmt::format("{}, {} unlocked", isWin ? "won" : "lost", unlocked.size()));
     User().mFightChapterDropInfos = {MakeGoods(GoodsType::Props, "Gold", 321)};
-    RunningManager::Instance->mCurLevelUnlockedSkillIDs = {"3001"};
+    RunningManager::Instance->mCurLevelUnlockedSkillIDs = unlocked;
     DialogManager::Instance->CreateDialog(Constant::GameOverDialog, {{"IsWin", isWin}, {"FinishWave", 1}});
     Await(Constant::GameOverDialog);
-    if (isWin) Run("expect text 解锁新武技\npress TalentCloseBtn\nexpect no text 321\nwait 0.6\npress TalentCloseBtn\nwait 0.4");
+    if (!unlocked.empty()) {
+      Run("expect text 解锁新武技\nexpect no text 321\npress TalentCloseBtn\nexpect no text 321");
+      Run("wait 0.6\npress TalentCloseBtn\nwait 0.4");
+    }
     Run("expect no text 解锁新武技\nexpect text 321");
     DialogManager::Instance->DestroyAllDialog();
     Step(2);
@@ -163,7 +172,7 @@ TEST_F(BattleDialogsTest, TheResultDoublesAllButOneTimeLoot) {
 
   Battle().BattleFailed();
   Await(Constant::GameOverDialog);
-  Run("expect text 321");
+  Run("press TalentCloseBtn\nexpect no text 321\nwait 0.6\npress TalentCloseBtn\nwait 0.4\nexpect text 321");
   WatchAdvert("DoubleCollectionBtn");
   Run("until scene MainScene");
   EXPECT_EQ(User().PropCount("Gold"), gold + 642);

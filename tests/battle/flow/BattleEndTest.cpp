@@ -36,6 +36,12 @@ class BattleEndTest : public FightTest {
     Step();
   }
 
+  /// Plays the battle's intro through: a resumed run offers its kept choice the moment that the intro is over.
+  void AwaitIntro() {
+    ASSERT_TRUE(WaitUntil([] { return Battle().mBattleState == BattleState::BATTLE_START; }));
+    ASSERT_TRUE(WaitUntil([] { return Battle().mBattleState != BattleState::BATTLE_START; }));
+  }
+
   /// The cards of the talent choice, as id and level.
   static std::vector<std::pair<std::string, int>> Offers() {
     std::vector<std::pair<std::string, int>> offers;
@@ -329,11 +335,12 @@ TEST_F(BattleEndTest, ALevelsTalentChoiceLeftOpenIsOfferedAgainWhenTheRunResumes
     const size_t owned = Hero().mBattleTalentDataList.size();
 
     leaveAndResume();
-    Run("until button Card1");
+    AwaitIntro();
+    ASSERT_TRUE(IsOpen(Constant::SelectTalentDialog)) << "no choice is offered once the intro is over";
     EXPECT_EQ(ToInt(Hero().Attribute(AttributeType::CurLevel)), level);
     EXPECT_EQ(Offers(), offers);
     EXPECT_TRUE(DialogManager::Instance->FindDialog(Constant::SelectTalentDialog)->parameters.Has("IsLevelUp"));
-    Run(fmt::format("press Card1\nuntil no dialog {}", Constant::SelectTalentDialog));
+    Run(fmt::format("until button Card1\npress Card1\nuntil no dialog {}", Constant::SelectTalentDialog));
     EXPECT_EQ(Hero().mBattleTalentDataList.size(), owned + 1);
   }
 
@@ -356,7 +363,8 @@ TEST_F(BattleEndTest, AFreeRefreshSpentOnAnOpenChoiceStaysSpentWhenTheRunResumes
 
   Run("quit");
   StartAndResume();
-  Run("until button Card1");
+  AwaitIntro();
+  ASSERT_TRUE(IsOpen(Constant::SelectTalentDialog)) << "no choice is offered once the intro is over";
   EXPECT_EQ(Offers(), offers);
   EXPECT_EQ(Battle().mFreeRefreshTalentNum, left);
 }

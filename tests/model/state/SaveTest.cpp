@@ -232,9 +232,9 @@ TEST_F(SaveTest, RepairBringsExtremeNumbersIntoRangeAndTheGamePlaysOn) {
          return u.mNickName == "喵喵喵喵喵喵喵喵" &&
                 std::ranges::all_of(u.mClimbTowerRankInfos, [](const auto& row) { return row.second->nickName.size() <= 24; });
        }},
-      {"a rival named before names were drawn without the space that a list entry ends in",
+      {"a rival's name built with the ideographic space that ends its given name, kept as built",
        [](UserModel& u) { u.mClimbTowerRankInfos.at(7)->nickName = "张子墨\u3000"; },
-       [](const UserModel& u) { return u.mClimbTowerRankInfos.at(7)->nickName == "张子墨"; }},
+       [](const UserModel& u) { return u.mClimbTowerRankInfos.at(7)->nickName == "张子墨\u3000"; }},
       {"counters below nothing",
        [](UserModel& u) {
          u.mAdsBoxNumber = kLeast;

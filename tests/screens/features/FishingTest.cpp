@@ -78,15 +78,16 @@ TEST_F(FishingTest, ACatchOfNothingIsAnEmptyCastAndTheClockRunsOn) {
   Run("until text 是否要观看广告增加时长 35");
 }
 
-TEST_F(FishingTest, GivingUpWhenTheTimeRunsOutDuringAnEmptyCastEndsTheTripAfterTheCastAtTheLake) {
+// With nothing caught there is nothing to sum up: the trip closes its dialogs and goes home, its try spent.
+TEST_F(FishingTest, GivingUpWhenTheTimeRunsOutDuringAnEmptyCastEndsTheTripAfterTheCastAndGoesHome) {
   const int64_t tries = User().mFishingTimes;
   Press("GoFishBtn");
   Wait(29.5f);
   Lake().ButtonClick("NullFishBtn");
   Run("until text 是否要观看广告增加时长 3\npress cancel\nexpect text 钓鱼时间不足,钓鱼结束");
   EXPECT_TRUE(Lake().IsFishing());
-  Run("until button GoFishBtn 3\nexpect scene FishScene\nexpect text 很遗憾未钓到鱼");
-  EXPECT_FALSE(Lake().IsStartFishing());
+  Run("until scene MainScene 3");
+  EXPECT_FALSE(DialogManager::Instance->IsDialogExist(Constant::GetFishOneDialog));
   EXPECT_EQ(User().mFishingTimes, tries - 1);
 }
 

@@ -236,8 +236,7 @@ void FishDialog::EndFish() {
   mIsPause = true;
   mIsEndFish = true;
   GuideIndex = FishGuideStage::None;
-  // With nothing to sum up the lake waits for the next trip, where the word of why the trip ended can be read.
-  if (mGoodInfos.empty()) return ClearCurUI();
+  if (mGoodInfos.empty()) return LeaveForScene(Constant::MainScene);
   DialogManager::Instance->CreateDialog(
       Constant::GetFishOneDialog,
       {{"Goods", mGoodInfos}, {"OneGoodsOrThreeGoods", false}, {"FishOver", Guard([this] { ClearCurUI(); })}});

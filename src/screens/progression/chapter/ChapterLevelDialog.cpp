@@ -40,11 +40,9 @@ void OfferStamina() {
   DialogManager::Instance->CreateDialog(Constant::PhysicalIsNotEnoughDialog);
 }
 
-/// Names the first box of the reached chapter that is still to be earned, or else its very first. A cleared chapter
-/// has nothing left to earn, so its card does not send the player elsewhere.
-std::string NextBoxHint(int shownChapter) {
+/// Names the first box of the reached chapter that is still to be earned, or else its very first.
+std::string NextBoxHint() {
   const UserModel& user = *UserModel::Instance;
-  if (shownChapter < user.mChapterId) return "宝箱已全部领取";
   const std::vector<int> waves = StaticChapterAward::GetChapterRewards(user.mChapterId);
   if (waves.empty()) return " ";
   const auto next = std::ranges::find_if(
@@ -189,7 +187,7 @@ void ChapterLevelDialog::ShowLock(bool isForceLocked) {
 void ChapterLevelDialog::InitBox() {
   const bool isReady = ChapterOf(GameFunction::GetChapterBox()) != 0;
   mBoxLight->SetActive(isReady);
-  mBoxUnlockDes->text = isReady ? "可开启" : NextBoxHint(mSelectChapterID);
+  mBoxUnlockDes->text = isReady ? "可开启" : NextBoxHint();
   mBoxUnlockDes->color = isReady ? kBoxReadyColor : kBoxHintColor;
 }
 
@@ -206,7 +204,6 @@ void ChapterLevelDialog::ButtonClick(const std::string& parameter) {
 void ChapterLevelDialog::Browse(int offIndex) {
   mSelectChapterID += offIndex;
   InitChapterLevel(offIndex);
-  InitBox();
 }
 
 void ChapterLevelDialog::EnterBattle() const {

@@ -52,8 +52,7 @@ std::string TalentText(const std::string& basicsID) {
 }
 
 void ToastFightPower(int64_t before, int64_t now) {
-  // The power that was, and the change: read the same as every other power toast of the game.
-  DialogManager::Instance->AddTipDialog(GameFunction::FightPowerChangeText(before, now - before));
+  DialogManager::Instance->AddTipDialog(GameFunction::FightPowerChangeText(now, now - before));
 }
 
 void ShowHeadIcon(const Static_Role_t& role, Image* image) {

@@ -37,7 +37,7 @@ std::string Percent(float fraction);
 /// A talent's description with its bonus; empty for an unknown id.
 std::string TalentText(const std::string& basicsID);
 
-/// Toasts the old fight power with the change to the new one.
+/// Toasts the new fight power with the change from the old one.
 void ToastFightPower(int64_t before, int64_t now);
 
 void ShowHeadIcon(const Static_Role_t& role, Image* image);

@@ -31,17 +31,15 @@ constexpr Cue kLayers{0.4f, 0.8f};
 constexpr Cue kDetails{0.6f, 0.3f};
 constexpr float kDetailsY = -708;
 
-/// The talent's story and its bonus: the total so far, or, before the first level, what each level gives; said so,
-/// since the first level's total reads the same.
+/// The talent's story and its bonus: the total so far, or what the first level would give.
 std::string DescriptionOf(const Static_NeigongTalent_t& talent, int level) {
   const std::optional<float> perLevel = Utils::TryParse<float>(talent.AttributeUp);
   if (!perLevel) {
     Log::Error("the inborn talent {} must gain one number a level, not \"{}\"", talent.Id, talent.AttributeUp);
     return talent.Describe;
   }
-  return fmt::format("{}<color=#1CA255>{}{}{}{}%</color>", talent.Describe, level > 0 ? "" : "每级",
-                     talent.AttributeDescribe, *perLevel < 0 ? "" : "+",
-                     HeroViews::Percent(*perLevel * std::max(level, 1)));
+  return fmt::format("{}<color=#1CA255>{}{}{}%</color>", talent.Describe, talent.AttributeDescribe,
+                     *perLevel < 0 ? "" : "+", HeroViews::Percent(*perLevel * std::max(level, 1)));
 }
 
 }  // namespace

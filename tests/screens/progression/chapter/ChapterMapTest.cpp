@@ -171,12 +171,11 @@ TEST_F(ChapterMap, TheCardShowsEachChapterAgainstTheReachedOneTheHeroAndTheStami
     bool wave, passed, unlockText, locked, left, right;
     const char* verdict;
     Color cost;
-    const char* boxHint;  // the chest of the reached chapter, except on a chapter already cleared
   } kCases[] = {
-      {"", 2, true, false, true, false, true, true, "verdict_easy", kAffordable, "通过第2关第"},
-      {"left", 1, false, true, false, false, false, true, "verdict_hard", kAffordable, "宝箱已全部领取"},
-      {"right\nwait 0.3\npress right", 3, false, false, false, true, true, true, "verdict_fair", kShort, "通过第2关第"},
-      {"right", 4, false, false, true, true, true, false, "verdict_hard", kAffordable, "通过第2关第"},
+      {"", 2, true, false, true, false, true, true, "verdict_easy", kAffordable},
+      {"left", 1, false, true, false, false, false, true, "verdict_hard", kAffordable},
+      {"right\nwait 0.3\npress right", 3, false, false, false, true, true, true, "verdict_fair", kShort},
+      {"right", 4, false, false, true, true, true, false, "verdict_hard", kAffordable},
   };
   OpenMap();
   const auto part = [this](const char* name) { return Card()->GetNode()->FindDescendant(name); };
@@ -195,7 +194,8 @@ TEST_F(ChapterMap, TheCardShowsEachChapterAgainstTheReachedOneTheHeroAndTheStami
     EXPECT_EQ(part("mFightPowerEvaluate")->GetComponent<Image>()->picture->name,
               std::string("UI/Chapter/") + c.verdict);
     EXPECT_EQ(part("Price")->GetComponent<Text>()->color, c.cost);
-    EXPECT_THAT(part("mBoxUnlockDes")->GetComponent<Text>()->text, testing::StartsWith(c.boxHint));
+    // Whatever chapter the card shows, cleared ones included, its box hint is of the reached chapter's boxes.
+    EXPECT_THAT(part("mBoxUnlockDes")->GetComponent<Text>()->text, testing::StartsWith("通过第2关第"));
   }
 
   // The cost turns red as soon as a single unit of stamina goes, and back when it returns; then exactly the cost
@@ -237,7 +237,8 @@ TEST_F(ChapterMap, ClaimingStopsAtTheFirstRefusalAndShowsWhatWasGranted) {
   Run("until text 777 3");
 }
 
-TEST_F(ChapterMap, ClaimingSeveralAtOnceSumsTheLikePropsAndKeepsEachPiece) {
+// One dialog lists what every claim granted, entry by entry as granted, a prop that two chests gave included.
+TEST_F(ChapterMap, ClaimingSeveralAtOnceListsEveryGrantInOneDialog) {
   GoHomeAt(1);
   const GoodsList chests[] = {
       {MakeGoods(GoodsType::Props, "Diamond", 22), MakeGoods(GoodsType::Props, "RecastingHammer", 1),
@@ -247,11 +248,10 @@ TEST_F(ChapterMap, ClaimingSeveralAtOnceSumsTheLikePropsAndKeepsEachPiece) {
   int claims = 0;
   ClaimAll([&] { return claims < 2; },
            [&](const ApiHelper::GoodsCallback& done) { done(ApiErrCode::Ok, chests[claims++]); });
-  Run("until dialog UICommon/CommonDialog/PropsCommonDialog 1\nwait 0.5\nexpect text 46\nexpect no text 22");
+  Run("until dialog UICommon/CommonDialog/PropsCommonDialog 1\nwait 0.5\nexpect text 22\nexpect text 24");
   const Node& cells =
       *DialogManager::Instance->FindDialog(Constant::PropsCommonDialog)->GetNode()->FindDescendant("mParent");
-  EXPECT_EQ(cells.ChildCount(), 4);
-  EXPECT_EQ(chests[0][0]->count, 22);  // what was granted is left as it was
+  EXPECT_EQ(cells.ChildCount(), 6);
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ class HeroPage : public HomeScreenTest {
 
   void OpenPage() { Run("press RoleBtn\nwait 1"); }
   static Node& Part(const char* name) { return *Node::Find("mAnimRoot1")->FindDescendant(name); }
+  /// The page's power toast: the power of the hero now shown, then the change from the one shown before.
+  static std::string Toast(int64_t from, int64_t to) {
+    return fmt::format("expect text \"战斗力：{} {}{}\"", to, to - from > 0 ? "+" : "", to - from);
+  }
   static EquipmentSlotInfo& WeaponSlot() { return *User().mEquipmentSlotInfos.at(EquipmentType::Weapon); }
 };
 
@@ -54,25 +58,35 @@ TEST_F(HeroPage, ChoosingACardToastsOnlyAChangeOfPowerAndAnUnlockedCardStaysInPl
   ASSERT_EQ(before.front(), "role103");
 
   const int64_t onDuty = HeroViews::FightPowerOf("role101");
-  const int64_t locked = HeroViews::FightPowerOf("role107");
-  ASSERT_NE(onDuty, locked);
-  // Each toast reads the power that was, then the change, as the toasts of a level or a piece do.
-  const auto change = [](int64_t from, int64_t to) { return fmt::format("{}{}", to - from > 0 ? "+" : "", to - from); };
-  Run("press role107\nwait 0.2");
-  Run(fmt::format("expect text \"战斗力：{} {}\"", onDuty, change(onDuty, locked)));
+  const int64_t weaker = HeroViews::FightPowerOf("role107");
+  ASSERT_LT(weaker, onDuty);
+  Run("press role107\nwait 0.2\n" + Toast(onDuty, weaker));
   Run("wait 3\npress role107\nwait 0.2\nexpect no text 战斗力：");
-  Run(fmt::format("press role101\nwait 0.2\nexpect text \"战斗力：{} {}\"", locked, change(locked, onDuty)));
+  Run("press role101\nwait 0.2\n" + Toast(weaker, onDuty));
   EXPECT_EQ(lit(), Texts{"role101"});
 
   Run("wait 3\npress UnLockBtn\nwait 0.2\nexpect text 解锁新角色");
   EXPECT_TRUE(GameFunction::RoleIsUnlocked("role103"));
   const int64_t unlocked = HeroViews::FightPowerOf("role103");
   ASSERT_NE(unlocked, onDuty);
-  Run(fmt::format("expect text \"战斗力：{} {}\"", onDuty, change(onDuty, unlocked)));
+  Run(Toast(onDuty, unlocked));
   EXPECT_EQ(order(), before);
   EXPECT_EQ(lit(), Texts{"role103"});
   EXPECT_EQ(Part("mRoleName").GetComponent<Text>()->text, StaticRole::GetRole("role103")->Name);
   EXPECT_TRUE(Node::Find("mSwitchObj")->IsActive());
+}
+
+TEST_F(HeroPage, LevellingAHeroOffDutyToastsItsNewPowerWithTheGain) {
+  Run("give role103 200\ngive Gold 100000");
+  ApiHelper::UnlockRole("role103");
+  OpenPage();
+  Run("press role103\nwait 3");
+  const int64_t before = HeroViews::FightPowerOf("role103");
+  Run("press UpLvBtn\nwait 0.5\npress UpLvBtnClick\nwait 0.2");
+  ASSERT_EQ(User().mRoleInfos.at(GameFunction::GetRoleUIDByID("role103"))->level, 2);
+  const int64_t after = HeroViews::FightPowerOf("role103");
+  ASSERT_GT(after, before);
+  Run(Toast(before, after));
 }
 
 TEST_F(HeroPage, ThePanelKeepsOneModelHoweverOftenItIsFilled) {

@@ -34,7 +34,8 @@ TEST_F(InbornScreen, TalentsOfOnePriceShareALayerThatOpensWithTheTotalLevel) {
          expect button levelUp)");
 }
 
-TEST_F(InbornScreen, TheBonusReadsDifferentlyAtEachLevel) {
+// Before its first level a talent reads what one level gives; from then on the total of its levels.
+TEST_F(InbornScreen, TheBonusReadsTheFirstLevelsGainUntilLearnedAndThenTheTotal) {
   Run("give NeiGongTalentPoint 3");
   OpenWith({"1,甲乙,0,0.02,10103,1,5,hp,1"});
   const Text& words = *Node::Find("mChooseDes")->GetComponent<Text>();
@@ -43,7 +44,7 @@ TEST_F(InbornScreen, TheBonusReadsDifferentlyAtEachLevel) {
     Run("press levelUp\nwait 0.2");
     read.push_back(words.text);
   }
-  EXPECT_THAT(read, testing::ElementsAre("<color=#1CA255>每级+2%</color>", "<color=#1CA255>+2%</color>",
+  EXPECT_THAT(read, testing::ElementsAre("<color=#1CA255>+2%</color>", "<color=#1CA255>+2%</color>",
                                          "<color=#1CA255>+4%</color>", "<color=#1CA255>+6%</color>"));
 }
 
