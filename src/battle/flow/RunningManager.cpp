@@ -15,7 +15,7 @@ void Tick() {
   const WorldTimeManager& clock = *WorldTimeManager::Instance;
   if (!clock.IsWorldTimeSafe()) return;
   UserModel& user = *UserModel::Instance;
-  if (clock.TimestampNow() - user.mLastReflashTime > kLongestTickGap) {
+  if (clock.TimestampNow() - user.LastPassSince() > kLongestTickGap) {
     user.UpdataOffLineClimbTowerTime();
     user.UpdateOffLineData();
     return;

@@ -14,8 +14,7 @@ constexpr int64_t kDayMs = 86'400 * kSecondMs;
 
 int64_t EndOfWeek() {
   if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return 0;
-  const DateTime now = Utils::TimestampToDateTime(WorldTimeManager::Instance->TimestampNow(), Utils::kGameZoneHours);
-  return Utils::DateTimeToTimestamp(GetSundayDate(now, 23, 59, 59), Utils::kGameZoneHours);
+  return GetEndOfWeek(WorldTimeManager::Instance->TimestampNow());
 }
 
 std::string CountdownTo(int64_t deadline) {
@@ -29,6 +28,11 @@ std::string CountdownTo(int64_t deadline) {
 DateTime GetSundayDate(const DateTime& someDate, int hours, int minutes, int seconds) {
   const DateTime sunday = someDate.AddDays((kDaysPerWeek - someDate.DayOfWeek()) % kDaysPerWeek);
   return {sunday.year, sunday.month, sunday.day, hours, minutes, seconds};
+}
+
+int64_t GetEndOfWeek(int64_t moment) {
+  const DateTime date = Utils::TimestampToDateTime(moment, Utils::kGameZoneHours);
+  return Utils::DateTimeToTimestamp(GetSundayDate(date, 23, 59, 59), Utils::kGameZoneHours);
 }
 
 int64_t GetClimbTowerEndDownTime() { return EndOfWeek(); }

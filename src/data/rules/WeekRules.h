@@ -11,6 +11,9 @@ namespace GameFunction {
 /// The coming Sunday (the day itself when it is one) at the given time of day.
 DateTime GetSundayDate(const DateTime& someDate, int hours, int minutes, int seconds);
 
+/// The end of the week of a moment, both in milliseconds since 1970.
+int64_t GetEndOfWeek(int64_t moment);
+
 /// The end of the week in milliseconds since 1970; 0 while the network time is not valid.
 int64_t GetClimbTowerEndDownTime();
 int64_t GetBattlePassEndDownTime();

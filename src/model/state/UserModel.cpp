@@ -111,7 +111,8 @@ void UserModel::Init() {
 
 void UserModel::CheckBattlePassSeason() {
   const int64_t seasonEnd = GameFunction::GetBattlePassEndDownTime();
-  if (mBattlePassOverTimeSpan >= seasonEnd) return;
+  if (SeasonEndInForce(mBattlePassOverTimeSpan, kPassEndBehindKey) >= seasonEnd) return;
+  BeginSeasonOnThisClock(kPassEndBehindKey);
   mBattlePassOverTimeSpan = seasonEnd;
   mBattlePassDailyExp = 0;
   mBattlePassDailyTasks.clear();

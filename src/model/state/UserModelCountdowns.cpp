@@ -3,8 +3,11 @@
 #include "data/Constant.h"
 #include "data/StaticConfig.h"
 #include "data/rules/RewardRules.h"
+#include "data/rules/WeekRules.h"
 #include "data/tables/ChapterTables.h"
+#include "engine/platform/Store.h"
 #include "model/state/UserModel.h"
+#include "model/time/ClockWatch.h"
 #include "model/time/WorldTimeManager.h"
 #include "util/Saturating.h"
 #include "util/Utils.h"
@@ -13,6 +16,11 @@ namespace {
 
 constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr float kSecondsPerHour = 3600;
+
+/// The last pass on a clock that stands behind the one stored with the player.
+ClockWatch PassWatch() { return ClockWatch("LAST_REFLASH_TIME_BEHIND"); }
+
+int64_t Now() { return WorldTimeManager::Instance->TimestampNow(); }
 
 /// Something that comes back one unit at a time, up to a cap; both are constants of the game.
 struct Recovery {
@@ -100,9 +108,12 @@ void AccrueDrawings(UserModel& user, const IdleIncome& income) {
 
 void UserModel::UpdateOffLineData() {
   if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return;
-  const int64_t seconds =
-      SaturatingSub(WorldTimeManager::Instance->TimestampNow(), mLastReflashTime) / kMillisecondsPerSecond;
-  if (seconds < 1) return;
+  const int64_t seconds = SaturatingSub(Now(), LastPassSince()) / kMillisecondsPerSecond;
+  if (seconds < 1) {
+    // A clock first seen behind the last pass has run for no time yet; it is watched from here.
+    if (Now() < mLastReflashTime) UpdateReflashTime();
+    return;
+  }
   OffLineAdsBoxDownTime(seconds);
   OffLinePhysical(seconds);
   UpdateOffLineShopBox(seconds);
@@ -116,8 +127,39 @@ void UserModel::UpdateOffLineData() {
 }
 
 void UserModel::UpdateReflashTime() {
-  mLastReflashTime = WorldTimeManager::Instance->TimestampNow();
+  const int64_t towerEnd = SeasonEndInForce(mClimbTowerOverTimeSpan, kTowerEndBehindKey);
+  const int64_t passEnd = SeasonEndInForce(mBattlePassOverTimeSpan, kPassEndBehindKey);
+  const int64_t now = Now();
+  const ClockWatch::Look look = PassWatch().Take(mLastReflashTime, now);
+  mLastReflashTime = look.kept;
   mDataIsChanged = true;
+  for (const auto& [end, noteKey] : {std::pair{mClimbTowerOverTimeSpan, kTowerEndBehindKey},
+                                     std::pair{mBattlePassOverTimeSpan, kPassEndBehindKey}}) {
+    if (now >= mLastReflashTime) {
+      Store::DeleteKey(noteKey);
+    } else if (!Store::HasKey(noteKey)) {
+      Store::SetString(noteKey, std::to_string(end));
+    }
+  }
+  if (!look.believedSince) return;
+  // A season that began on a clock that was ahead ends with the week in which the clock came right.
+  mClimbTowerOverTimeSpan = towerEnd;
+  mBattlePassOverTimeSpan = passEnd;
+  InitClimbTowerRankData();
+  CheckBattlePassSeason();
+}
+
+int64_t UserModel::LastPassSince() const { return PassWatch().Since(mLastReflashTime, Now()); }
+
+int64_t UserModel::SeasonEndInForce(int64_t end, const char* noteKey) const {
+  const int64_t now = Now();
+  const auto behindSince = PassWatch().BehindSince(mLastReflashTime, now);
+  if (!behindSince || Store::GetString(noteKey) != std::to_string(end)) return end;
+  return std::min(end, GameFunction::GetEndOfWeek(*behindSince));
+}
+
+void UserModel::BeginSeasonOnThisClock(const char* noteKey) {
+  if (Store::HasKey(noteKey)) Store::SetString(noteKey, "");
 }
 
 void UserModel::UpdateShopBoxDownTime() {

@@ -81,11 +81,12 @@ void GrowByOneDay(ClimbTowerPersonInfo& rival, const Static_RankPerformer_t& per
 
 void UserModel::InitClimbTowerRankData() {
   const int64_t seasonEnd = GameFunction::GetClimbTowerEndDownTime();
-  const bool isNewSeason = mClimbTowerOverTimeSpan < seasonEnd;
+  const bool isNewSeason = SeasonEndInForce(mClimbTowerOverTimeSpan, kTowerEndBehindKey) < seasonEnd;
   if (isNewSeason || mClimbTowerEnvironmentIDs.empty()) {
     mClimbTowerEnvironmentIDs = {GameFunction::GetRandomClimbTowerEnvironmentID()};
   }
   if (isNewSeason) {
+    BeginSeasonOnThisClock(kTowerEndBehindKey);
     mClimbTowerOverTimeSpan = seasonEnd;
     mClimbTowerWaveIndex = 0;
     mClimbTowerRewardID = kNoChest;
@@ -160,8 +161,9 @@ void UserModel::RefreshRankPersonInfoOnce(int64_t timestamp) {
 
 void UserModel::UpdataOffLineClimbTowerTime() {
   if (!IsTowerUnlocked(*this)) return;
-  const int64_t end = std::min(mClimbTowerOverTimeSpan, WorldTimeManager::Instance->TimestampNow());
-  const int64_t gap = SaturatingSub(end, mLastReflashTime);
+  const int64_t end = std::min(SeasonEndInForce(mClimbTowerOverTimeSpan, kTowerEndBehindKey), WorldTimeManager::Instance->TimestampNow());
+  const int64_t since = LastPassSince();
+  const int64_t gap = SaturatingSub(end, since);
   if (gap <= 0) return;
   if (gap / kSecond < mClimbTowerRankPersonRefreshDownTime) {
     mClimbTowerRankPersonRefreshDownTime -= static_cast<int>(gap / kSecond);
@@ -173,7 +175,7 @@ void UserModel::UpdataOffLineClimbTowerTime() {
     return;
   }
   constexpr int64_t kStep = ClimbTower_Refresh_Interval_Time * kSecond;
-  for (int64_t time = mLastReflashTime; time < end; time += kStep) {
+  for (int64_t time = since; time < end; time += kStep) {
     RefreshRankPersonInfoOnce(time + kStep);
     if (Utils::GetLocalDaysInterval(time + kStep, time) > 0) ResetRankRefreshTimes();
   }

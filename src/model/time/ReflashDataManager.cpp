@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "model/save/SettingsStoreEx.h"
+#include "model/time/ClockWatch.h"
 #include "model/time/WorldTimeManager.h"
 #include "util/Utils.h"
 
@@ -10,6 +11,8 @@ namespace {
 constexpr float kCheckInterval = 60;
 constexpr const char* kTrue = "1";
 constexpr const char* kFalse = "0";
+/// The day check on a clock that stands behind the last one.
+constexpr const char* kBehindKey = "LASH_LOGIN_TIME_BEHIND";
 
 }  // namespace
 
@@ -28,8 +31,14 @@ void ReflashDataManager::CkeckReflash() {
   if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return;
   const int64_t now = WorldTimeManager::Instance->TimestampNow();
   const auto lastCheck = Utils::TryParse<int64_t>(SettingsStoreEx::GetString(LASH_LOGIN_TIME_KYE));
-  if (lastCheck && *lastCheck < now && Utils::GetLocalDaysInterval(now, *lastCheck) >= 1) ResetData();
-  SettingsStoreEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
+  int64_t kept = now;
+  if (lastCheck) {
+    // A clock behind the last check has seen no new day until it runs on over a midnight of its own.
+    ClockWatch watch(kBehindKey);
+    if (Utils::GetLocalDaysInterval(now, watch.Since(*lastCheck, now)) >= 1) ResetData();
+    kept = watch.Take(*lastCheck, now).kept;
+  }
+  SettingsStoreEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(kept));
 }
 
 void ReflashDataManager::ResetData() {

@@ -5,6 +5,7 @@
 
 #include "data/Constant.h"
 #include "data/StaticConfig.h"
+#include "data/rules/WeekRules.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/ChapterTables.h"
 #include "data/tables/GuideTables.h"
@@ -382,8 +383,18 @@ TEST_F(SaveTest, RepairLeavesASaneStateAsItIs) {
   EXPECT_EQ(Printed(User()), before);
 }
 
-// A device clock set wrong for one start, over the end of a day, a week or a month, leaves times that a real player
-// holds. The repair at each start must leave them as they are; the season then goes on as the game's own rules say.
+/// Idle gold that the player's chapter brings in an hour.
+int64_t IdleGoldPerHour() {
+  const UserModel& user = *UserModel::Instance;
+  const Static_Chapter_t* chapter = StaticChapter::GetChapter(user.mChapterId);
+  const int step = StaticChapter::GetChapterRewardIndex(user.mChapterId, user.mChapterMonsterWaveIndex);
+  return Utils::ParseList<int64_t>(chapter->TimeGold).at(step);
+}
+
+// A device clock set wrong for one start, over the end of a day, a week or a month or by years, leaves times that a
+// real player holds. The repair at each start must leave them as they are, and once the clock is right the game
+// neither pays nor resets again what the player had, nor holds back a day or a season: the season that runs when the
+// clock is right ends on its Sunday, keeps the player's place for its reward and begins anew.
 TEST_F(SaveTest, AClockSetWrongForOneStartCostsNothingOnceItIsRight) {
   struct Case {
     const char* name;
@@ -391,23 +402,28 @@ TEST_F(SaveTest, AClockSetWrongForOneStartCostsNothingOnceItIsRight) {
     const char* wrong;
     const char* right;
     bool isSameSeason;  // Whether the wrong start stays in the week that was played.
+    bool isSameDay;     // Whether the wrong start stays in the day that was played, as a clock behind it does.
   };
   const Case cases[] = {
       {"back over a week's end", "2030-01-14T12:00:00+08:00", "2030-01-12T12:00:00+08:00", "2030-01-14T13:00:00+08:00",
-       true},
+       true, true},
       {"back over a day's end", "2030-01-15T12:00:00+08:00", "2030-01-14T23:00:00+08:00", "2030-01-15T13:00:00+08:00",
-       true},
+       true, true},
       {"back over a month's end", "2030-02-01T12:00:00+08:00", "2030-01-31T12:00:00+08:00", "2030-02-01T13:00:00+08:00",
-       true},
+       true, true},
       {"back by years, as after a reset", "2030-01-14T12:00:00+08:00", "2019-06-01T12:00:00+08:00",
-       "2030-01-14T13:00:00+08:00", true},
+       "2030-01-14T13:00:00+08:00", true, true},
       {"forward over a day's end", "2030-01-14T12:00:00+08:00", "2030-01-16T12:00:00+08:00",
-       "2030-01-14T13:00:00+08:00", true},
+       "2030-01-14T13:00:00+08:00", true, false},
       {"forward over a month's end", "2030-01-30T12:00:00+08:00", "2030-02-02T12:00:00+08:00",
-       "2030-01-30T13:00:00+08:00", true},
-      // The wrong start is in the next week, which begins a season; going back does not end it.
+       "2030-01-30T13:00:00+08:00", true, false},
+      // The wrong start is in a later week, which begins a season; going back does not end it at once.
       {"forward over a week's end", "2030-01-12T12:00:00+08:00", "2030-01-15T12:00:00+08:00",
-       "2030-01-12T13:00:00+08:00", false},
+       "2030-01-12T13:00:00+08:00", false, false},
+      {"forward by years", "2030-01-14T12:00:00+08:00", "2035-06-01T12:00:00+08:00", "2030-01-14T13:00:00+08:00",
+       false, false},
+      {"forward by years, late in the week", "2030-01-19T12:00:00+08:00", "2036-03-04T12:00:00+08:00",
+       "2030-01-19T13:00:00+08:00", false, false},
   };
   const auto startAt = [this](const char* clock) {
     SetClock(clock);
@@ -421,16 +437,26 @@ TEST_F(SaveTest, AClockSetWrongForOneStartCostsNothingOnceItIsRight) {
     EXPECT_EQ(nlohmann::json::diff(before, nlohmann::json::parse(Printed(*stored))), nlohmann::json::array())
         << "at " << clock;
   };
+  const auto comeBackAt = [this](int64_t moment) {
+    ComeBackAfter(static_cast<double>(moment - WorldTimeManager::Instance->TimestampNow()) / 1000);
+  };
+  const auto earnThisWeek = [] {
+    User().mBattlePassSeasonLevel = 4;
+    User().mBattlePassSeasonTasks[TaskType::KillMonsterOnce] = 30;
+    User().mBattlePassSeasonRewardLevels = {1, 2};
+    User().mDataIsChanged = true;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ForgetPlayer();
     SetClock(c.played);
     StartUp();
-    Run("reach 20\nclimb 150\npress enterGame\nuntil scene MainScene\nwait 2");
-    User().mBattlePassSeasonLevel = 4;
-    User().mBattlePassSeasonTasks[TaskType::KillMonsterOnce] = 30;
-    User().mBattlePassSeasonRewardLevels = {1, 2};
-    User().mDataIsChanged = true;
+    Run("reach 20\nclimb 150\npress enterGame\nuntil scene MainScene\nwait 2\ndeed KillMonsterOnce 320");
+    earnThisWeek();
+    User().SignIn();
+    User().mProps[Constant::Physical_ID] = 0;
+    User().mOnHookCumulativeRewards.clear();
+    User().mOnHookCumulativeGoldTime = 0;
     const std::string rival = User().mClimbTowerRankInfos.at(7)->nickName;
     Quit();
     startAt(c.wrong);
@@ -441,6 +467,33 @@ TEST_F(SaveTest, AClockSetWrongForOneStartCostsNothingOnceItIsRight) {
     EXPECT_EQ(User().mBattlePassSeasonLevel, c.isSameSeason ? 4 : 0);
     EXPECT_EQ(User().mBattlePassSeasonTasks.Get(TaskType::KillMonsterOnce), c.isSameSeason ? 30 : 0);
     EXPECT_EQ(User().mBattlePassSeasonRewardLevels.size(), c.isSameSeason ? 2u : 0u);
+    if (c.isSameDay) {
+      // An hour has passed since the day was played, and no more than that is paid.
+      EXPECT_TRUE(User().mIsSignIn);
+      ASSERT_TRUE(User().mDailyTaskInfos.contains(TaskType::KillMonsterOnce));
+      EXPECT_EQ(User().mDailyTaskInfos.at(TaskType::KillMonsterOnce)->times, 320);
+      EXPECT_LE(User().PropCount(Constant::Physical_ID), 10);
+      EXPECT_LE(User().mOnHookCumulativeRewards.Get(Constant::Gold_ID), 2 * IdleGoldPerHour());
+    }
+
+    // The season that runs now, whichever clock began it, lasts to the end of this week and no longer.
+    Run("climb 150");
+    earnThisWeek();
+    User().SignIn();
+    const int place = User().GetClimbTowerRankIndex();
+    ASSERT_GT(place, 0);
+    const int64_t sunday = GameFunction::GetEndOfWeek(WorldTimeManager::Instance->TimestampNow());
+    comeBackAt(sunday - 3'600'000);
+    EXPECT_EQ(User().mClimbTowerWaveIndex, 150);
+    EXPECT_EQ(User().mBattlePassSeasonLevel, 4);
+    // A later day is a new day, however far ahead the clock once was.
+    EXPECT_FALSE(User().mIsSignIn);
+    comeBackAt(sunday + 1'800'000);
+    EXPECT_EQ(User().mClimbTowerWaveIndex, 0);
+    EXPECT_EQ(User().mClimbTowerRankIndex, place);
+    EXPECT_EQ(User().mClimbTowerOverTimeSpan, sunday + 7 * 86'400'000LL);
+    EXPECT_EQ(User().mBattlePassSeasonLevel, 0);
+    EXPECT_EQ(User().mBattlePassOverTimeSpan, sunday + 7 * 86'400'000LL);
   }
 }
 
