@@ -24,12 +24,8 @@ void ShowFinishedEffectComponent::OnCreate() {
 
 void ShowFinishedEffectComponent::Announce(const std::string& line) {
   if (mRelay && mRelay(line)) return;
-  if (mShowingLeft <= 0 && mWaiting.empty() && !IsScreenCovered()) return Play(line);
+  if (mShowingLeft <= 0 && mWaiting.empty() && !TransitionScene::IsScreenCovered()) return Play(line);
   mWaiting.push_back(line);
-}
-
-bool ShowFinishedEffectComponent::IsScreenCovered() {
-  return TransitionScene::Instance && TransitionScene::Instance->IsCovering();
 }
 
 void ShowFinishedEffectComponent::Play(const std::string& line) {
@@ -43,7 +39,7 @@ void ShowFinishedEffectComponent::Play(const std::string& line) {
 void ShowFinishedEffectComponent::OnLateUpdate() {
   mShowingLeft = std::max(0.0f, mShowingLeft - Clock::DeltaTime());
   mShownFor += Clock::DeltaTime();
-  if (IsScreenCovered()) {
+  if (TransitionScene::IsScreenCovered()) {
     // A change of scene that covers the banner before it could be read brings it back in the next scene.
     if (mShowingLeft <= 0 || !mBanner->GetNode()->IsActive()) return;
     if (mShownFor < kReadSeconds) mWaiting.push_front(mText->text);

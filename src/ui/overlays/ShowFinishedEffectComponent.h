@@ -43,8 +43,6 @@ class ShowFinishedEffectComponent : public Component {
   static constexpr float kReadSeconds = 1.5f;
 
  private:
-  /// While a change of scene covers the screen, the banner would show unseen.
-  static bool IsScreenCovered();
   /// Puts the banner back in its place, or near it where it would cover a title in view.
   void KeepOffTitles();
 

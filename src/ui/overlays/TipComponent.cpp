@@ -2,6 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Text.h"
+#include "ui/overlays/TransitionScene.h"
 
 namespace {
 
@@ -15,6 +16,12 @@ constexpr float kTipStayTime = 1;
 void TipComponent::Describe(Schema<TipComponent>& s) {
   s.Field("mTipTemplate", &TipComponent::mTipTemplate);
   s.Field("mTip", &TipComponent::mTip);
+}
+
+void TipComponent::OnUpdate() {
+  // A toast raised as the scene changes, such as the word that ends a trip on the way home, waits under the mask and
+  // rises once the next scene shows, so that it is read.
+  if (!TransitionScene::IsScreenCovered()) mTipTemplateObjects.Rise(*mTipTemplate);
 }
 
 void TipComponent::AddTip(const std::string& content) {

@@ -18,7 +18,7 @@ class TipComponent : public Component {
   void ShowTip(const std::string& content);
 
   void OnCreate() override { Instance = this; }
-  void OnUpdate() override { mTipTemplateObjects.Rise(*mTipTemplate); }
+  void OnUpdate() override;
 
  private:
   /// Its child "TextTip" carries the text.

@@ -57,6 +57,8 @@ void TransitionScene::Clear() { mMaskAnim.Kill(); }
 
 bool TransitionScene::IsCovering() const { return mCutTranf->IsActive(); }
 
+bool TransitionScene::IsScreenCovered() { return Instance && Instance->IsCovering(); }
+
 void EngineHelper::LoadSceneAsync(const std::string& sceneName, Action completed) {
   RunningManager::Instance->CurScene = sceneName;
   TransitionScene::Instance->ShowMask(true);

@@ -23,6 +23,8 @@ class TransitionScene : public Component {
   void Clear();
   /// Whether the mask is up, whole or opening.
   bool IsCovering() const;
+  /// Whether a change of scene covers the screen now, so that what shows beneath the mask goes unseen.
+  static bool IsScreenCovered();
 
   void OnCreate() override { Instance = this; }
 

@@ -3,11 +3,14 @@
 #include "data/Constant.h"
 #include "data/tables/FeatureTables.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
 #include "screens/features/fishing/FishDialog.h"
 #include "screens/features/fishing/FishScene.h"
 #include "screens/features/fishing/Wave.h"
 #include "tests/screens/progression/HomeScreenTest.h"
 #include "ui/DialogManager.h"
+#include "ui/overlays/TipComponent.h"
+#include "ui/overlays/TransitionScene.h"
 
 namespace {
 
@@ -44,6 +47,16 @@ class FishingTest : public HomeScreenTest {
         fish.insert(wave->FishId());
     }
     return fish;
+  }
+
+  /// The toasts that still stand a second after the mask of a change of scene has opened: long enough to be read.
+  std::vector<std::string> ToastsOnceHome() {
+    std::vector<std::string> toasts;
+    if (!WaitUntil([] { return !TransitionScene::IsScreenCovered(); })) return toasts;
+    Wait(1);
+    for (const Text* label : TipComponent::Instance->GetNode()->GetComponentsInChildren<Text>())
+      toasts.push_back(label->text);
+    return toasts;
   }
 };
 
@@ -89,6 +102,16 @@ TEST_F(FishingTest, GivingUpWhenTheTimeRunsOutDuringAnEmptyCastEndsTheTripAfterT
   Run("until scene MainScene 3");
   EXPECT_FALSE(DialogManager::Instance->IsDialogExist(Constant::GetFishOneDialog));
   EXPECT_EQ(User().mFishingTimes, tries - 1);
+
+  // The cast's word came as the trip ended: it waited under the mask, and is read at home.
+  EXPECT_THAT(ToastsOnceHome(), testing::Contains("很遗憾未钓到鱼"));
+}
+
+TEST_F(FishingTest, GivingUpWhenTheTimeRunsOutWithNothingCaughtSaysSoAndGoesHome) {
+  Press("GoFishBtn");
+  Run("until text 是否要观看广告增加时长 35\npress cancel\nuntil scene MainScene 3");
+  EXPECT_FALSE(DialogManager::Instance->IsDialogExist(Constant::GetFishOneDialog));
+  EXPECT_THAT(ToastsOnceHome(), testing::Contains("钓鱼时间不足,钓鱼结束"));
 }
 
 TEST_F(FishingTest, TheDoublingIsGrantedEvenIfTheSummaryIsGoneWhenTheAdvertEnds) {
