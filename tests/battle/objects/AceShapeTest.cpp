@@ -67,8 +67,9 @@ class Hand {
  public:
   Hand(unsigned seed, Finger finger) : mRandom(seed), mFinger(finger) {}
 
-  float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(mRandom); }
-  std::mt19937& Random() { return mRandom; }
+  // From the engine's own bits, which every standard library gives alike, as its distributions do not.
+  float Uniform(float from, float to) { return from + (to - from) * float(mRandom() >> 8) * 0x1p-24f; }
+  int Int(int from, int to) { return from + int(uint64_t{mRandom()} * uint32_t(to - from + 1) >> 32); }
 
   Line Ellipse(float aspect, float laps = 1) { return DrawClosed(Walk(EllipseCorners(aspect)), 0, laps); }
 
@@ -106,7 +107,7 @@ class Hand {
   Line Zigzag() {
     const float stroke = Uniform(2, 5);
     const float advance = Uniform(0.3f, 1);
-    const int strokes = std::uniform_int_distribution(4, 8)(mRandom);
+    const int strokes = Int(4, 8);
     Line path{{0, 0}};
     for (int i = 1; i <= strokes; ++i) path.push_back({i % 2 == 1 ? stroke : 0, i * advance});
     return DrawOpen(Turned(path));
@@ -337,7 +338,7 @@ class AceShapeTest : public BattleTest {
 
 TEST_F(AceShapeTest, HandDrawnShapesReleaseTheAceAndScribblesDoNot) {
   const auto triangle = [](Hand& hand) {
-    switch (std::uniform_int_distribution(0, 3)(hand.Random())) {
+    switch (hand.Int(0, 3)) {
       case 0: return hand.Triangle(60, 60);
       case 1: {
         const float apex = hand.Uniform(25, 120);
