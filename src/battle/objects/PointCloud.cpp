@@ -43,6 +43,9 @@ constexpr float kMostCutArea = 0.25f;
 constexpr float kGapWithWayShare = 0.08f;
 /// The way the stroke leaves its start, and comes to its end, is taken over this share of its length.
 constexpr float kHeadingShare = 0.1f;
+/// A stroke is judged as so many points evenly spaced along it, however many the hand gave, so that judging it takes
+/// the same time past the one pass that spaces them.
+constexpr size_t kStrokePoints = 256;
 
 float LengthOf(std::span<const Vec2> stroke) {
   float length = 0;
@@ -73,6 +76,23 @@ float TwiceArea(auto points) {
   }
   if (previous && first) area += previous->x * first->y - first->x * previous->y;
   return area;
+}
+
+/// `count` points evenly spaced along the stroke from its first point to its last.
+std::vector<Vec2> Evened(std::span<const Vec2> stroke, size_t count) {
+  const float spacing = LengthOf(stroke) / float(count - 1);
+  std::vector<Vec2> evened{stroke.front()};
+  evened.reserve(count);
+  float walked = 0;
+  for (size_t i = 1; i < stroke.size() && evened.size() < count - 1; ++i) {
+    const float segment = glm::distance(stroke[i - 1], stroke[i]);
+    while (evened.size() < count - 1 && evened.size() * spacing <= walked + segment) {
+      evened.push_back(Lerp(stroke[i - 1], stroke[i], (evened.size() * spacing - walked) / segment));
+    }
+    walked += segment;
+  }
+  while (evened.size() < count) evened.push_back(stroke.back());
+  return evened;
 }
 
 /// The first time round of a stroke that went round more than once: a player who goes round twice has drawn one loop.
@@ -275,7 +295,9 @@ std::optional<Gesture> Gesture::FromStroke(std::string name, std::span<const Vec
   if (stroke.size() < 2) return std::nullopt;
   Gesture gesture{std::move(name), {}};
   Cloud outline;
-  const std::span<const Vec2> closed = ClosedLoop(FirstLap(stroke));
+  if (!std::isnormal(LengthOf(stroke))) return std::nullopt;
+  const std::vector<Vec2> evened = Evened(stroke, kStrokePoints);
+  const std::span<const Vec2> closed = ClosedLoop(FirstLap(evened));
   if (ClosingTurnsBack(closed) || !ResampleClosed(closed, outline) ||
       !Stretch(outline, gesture.longWay, gesture.acrossWeight))
     return std::nullopt;
