@@ -44,7 +44,8 @@ constexpr float kMostTailCutShare = 0.15f;
 constexpr float kMostCutShare = 0.35f;
 /// What is cut off may enclose at most this share of the loop's area.
 constexpr float kMostCutArea = 0.25f;
-/// Ends closer than this share of the stroke's length leave too short a gap to have a way of its own.
+/// Ends closer than this share of the stroke's length leave too short a gap to have a way of its own: which way so short
+/// a gap points is the hand's tremor, and would make a shape closed beside its start a line out and back.
 constexpr float kGapWithWayShare = 0.08f;
 /// A gap of more than this share of the stroke's length leaves the shape open, as an arc is: a shape closed short
 /// misses a stretch of its outline, not a fifth of it.
