@@ -33,12 +33,15 @@ void ClassifyShape(benchmark::State& state) {
   }
 }
 
-// Once round, short of the start, and twice round.
+// Once round, short of the start, and twice round: as a quick hand draws a small loop, as a slow one draws the longest
+// line in play, and the most points that a line can hold.
 BENCHMARK(ClassifyShape)
     ->Name("shape")
     ->Args({100, 340})
-    ->Args({600, 340})
+    ->Args({480, 340})
     ->Args({600, 720})
+    ->Args({5000, 340})
+    ->Args({5000, 720})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,9 +11,14 @@ namespace {
 
 using Cloud = std::array<Vec2, Gesture::kPointCount>;
 
-/// How much longer than wide, in spread, a shape may be: a 3:1 ellipse or rectangle is 3, a triangle with a widest
-/// angle of 135 degrees 4 to 5; a line drawn out and back is far more.
+/// How much longer than wide, in spread, a shape may be at most, whatever template it is like: a 3:1 ellipse or
+/// rectangle is 3, a triangle with a widest angle of 135 degrees 4 to 5; a line drawn out and back is far more. Each
+/// template may allow less.
 constexpr float kMostElongated = 6;
+/// A stroke too long and thin for the template that it is most like, as a thin loop for the circle, is taken for
+/// another only when it is as like that one, give or take this much of the score: a flat triangle whose sides wave may
+/// come out a little more like a square, while a thin loop is not a triangle merely because a triangle may be as thin.
+constexpr float kTooThinSlack = 0.03f;
 /// The root mean distance between matched points, once stretched, that scores 0; a circle has a radius of 2 then.
 constexpr float kUnlikeDistance = 2.5f;
 /// Stretching a long thin shape to the same spread every way magnifies what the hand strayed across it, as the wave
@@ -39,10 +44,17 @@ constexpr float kMostTailCutShare = 0.15f;
 constexpr float kMostCutShare = 0.35f;
 /// What is cut off may enclose at most this share of the loop's area.
 constexpr float kMostCutArea = 0.25f;
-/// Ends closer than this share of the stroke's length leave too short a gap to have a way of its own.
+/// Ends closer than this share of the stroke's length leave too short a gap to have a way of its own: which way so short
+/// a gap points is the hand's tremor, and would make a shape closed beside its start a line out and back.
 constexpr float kGapWithWayShare = 0.08f;
+/// A gap of more than this share of the stroke's length leaves the shape open, as an arc is: a shape closed short
+/// misses a stretch of its outline, not a fifth of it.
+constexpr float kMostGapShare = 0.2f;
 /// The way the stroke leaves its start, and comes to its end, is taken over this share of its length.
 constexpr float kHeadingShare = 0.1f;
+/// A stroke is judged as so many points evenly spaced along it, however many the hand gave, so that judging it takes
+/// the same time past the one pass that spaces them.
+constexpr size_t kStrokePoints = 256;
 
 float LengthOf(std::span<const Vec2> stroke) {
   float length = 0;
@@ -73,6 +85,23 @@ float TwiceArea(auto points) {
   }
   if (previous && first) area += previous->x * first->y - first->x * previous->y;
   return area;
+}
+
+/// `count` points evenly spaced along the stroke from its first point to its last.
+std::vector<Vec2> Evened(std::span<const Vec2> stroke, size_t count) {
+  const float spacing = LengthOf(stroke) / float(count - 1);
+  std::vector<Vec2> evened{stroke.front()};
+  evened.reserve(count);
+  float walked = 0;
+  for (size_t i = 1; i < stroke.size() && evened.size() < count - 1; ++i) {
+    const float segment = glm::distance(stroke[i - 1], stroke[i]);
+    while (evened.size() < count - 1 && evened.size() * spacing <= walked + segment) {
+      evened.push_back(Lerp(stroke[i - 1], stroke[i], (evened.size() * spacing - walked) / segment));
+    }
+    walked += segment;
+  }
+  while (evened.size() < count) evened.push_back(stroke.back());
+  return evened;
 }
 
 /// The first time round of a stroke that went round more than once: a player who goes round twice has drawn one loop.
@@ -151,13 +180,15 @@ float Turn(Vec2 from, Vec2 to) {
   return std::acos(std::clamp(glm::dot(glm::normalize(from), glm::normalize(to)), -1.f, 1.f));
 }
 
-/// Whether joining the ends turns the stroke back on itself: then the gap is a side of its own, as where a line went
-/// out and came back beside its start, and not the rest of a round or a corner cut short. Over the gap the stroke
+/// Whether the gap between the ends leaves the shape open, as an arc's does, or joining them turns the stroke back on
+/// itself: then the gap is a side of its own, as where a line went out and came back beside its start, and not the
+/// rest of a round or a corner cut short. Over the gap the stroke
 /// turns by the two turns at its ends; a corner cut short turns by less than half a turn, while a stroke that went
 /// out and came back has turned by the other half at its far end, less the opening between its legs.
 bool ClosingTurnsBack(std::span<const Vec2> stroke) {
   const float length = LengthOf(stroke);
   const Vec2 gap = stroke.front() - stroke.back();
+  if (glm::length(gap) > length * kMostGapShare) return true;
   if (glm::length(gap) <= length * kGapWithWayShare) return false;
   const float reach = length * kHeadingShare;
   const Vec2 leaving = WayFrom(stroke, reach);
@@ -189,7 +220,7 @@ bool ResampleClosed(std::span<const Vec2> stroke, Cloud& cloud) {
 /// Moves the area that the outline encloses to the origin and stretches it to a spread of 1 every way, and tells the
 /// way that it was longest and how much a stray across that way counts. False when the outline encloses no area,
 /// crosses itself so that its parts cancel, or is too long and thin.
-bool Stretch(Cloud& cloud, Vec2& longWay, float& acrossWeight) {
+bool Stretch(Cloud& cloud, Vec2& longWay, float& acrossWeight, float& elongation) {
   // The area and its moments, from the edges of the outline.
   double area = 0, x = 0, y = 0, xx = 0, xy = 0, yy = 0;
   for (int i = 0; i < Gesture::kPointCount; ++i) {
@@ -213,7 +244,8 @@ bool Stretch(Cloud& cloud, Vec2& longWay, float& acrossWeight) {
   if (!(determinant > 0) || trace <= 0) return false;
   const double spread = std::sqrt(trace * trace / 4 - determinant);
   const double longest = trace / 2 + spread, shortest = trace / 2 - spread;
-  if (longest > kMostElongated * kMostElongated * shortest) return false;
+  elongation = float(std::sqrt(longest / shortest));
+  if (!(elongation <= kMostElongated)) return false;
   // The way of the larger spread, as the first column of the spread less its smaller value.
   const Vec2 way = std::abs(sxy) > 0 ? Vec2(sxx - shortest, sxy) : sxx >= syy ? Vec2(1, 0) : Vec2(0, 1);
   longWay = glm::normalize(way);
@@ -275,9 +307,11 @@ std::optional<Gesture> Gesture::FromStroke(std::string name, std::span<const Vec
   if (stroke.size() < 2) return std::nullopt;
   Gesture gesture{std::move(name), {}};
   Cloud outline;
-  const std::span<const Vec2> closed = ClosedLoop(FirstLap(stroke));
+  if (!std::isnormal(LengthOf(stroke))) return std::nullopt;
+  const std::vector<Vec2> evened = Evened(stroke, kStrokePoints);
+  const std::span<const Vec2> closed = ClosedLoop(FirstLap(evened));
   if (ClosingTurnsBack(closed) || !ResampleClosed(closed, outline) ||
-      !Stretch(outline, gesture.longWay, gesture.acrossWeight))
+      !Stretch(outline, gesture.longWay, gesture.acrossWeight, gesture.elongation))
     return std::nullopt;
   // Stretching spaces the points unevenly; they are spaced again along the stretched outline.
   if (!ResampleClosed(outline, gesture.points)) return std::nullopt;
@@ -294,13 +328,18 @@ std::optional<Gesture> Gesture::FromXml(const std::string& text) {
   for (const pugi::xml_node point : root.child("Stroke").children("Point")) {
     stroke.emplace_back(point.attribute("X").as_float(), point.attribute("Y").as_float());
   }
-  return FromStroke(root.attribute("Name").value(), stroke);
+  std::optional<Gesture> gesture = FromStroke(root.attribute("Name").value(), stroke);
+  if (gesture) gesture->mostElongated = root.attribute("MostElongated").as_float(kMostElongated);
+  return gesture;
 }
 
 GestureMatch ClassifyGesture(const Gesture& candidate, std::span<const Gesture> templates) {
   GestureMatch best;
+  float likest = 0;
   for (const Gesture& known : templates) {
-    if (const float score = Likeness(candidate, known.points); score > best.score) best = {known.name, score};
+    const float score = Likeness(candidate, known.points);
+    likest = std::max(likest, score);
+    if (candidate.elongation <= known.mostElongated && score > best.score) best = {known.name, score};
   }
-  return best;
+  return best.score >= likest - kTooThinSlack ? best : GestureMatch{};
 }

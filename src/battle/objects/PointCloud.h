@@ -18,8 +18,8 @@ struct Gesture {
 
   /// Of the loop that the stroke closes: a hook, an overshoot or a way back at its ends is cut off, and of a stroke
   /// gone round more than once the first time round is taken. Empty for a stroke that encloses no area, one so long
-  /// and thin that it is more a line than a shape, or one that went out and came back beside its start, so that the
-  /// gap between its ends would be a side of its own.
+  /// and thin that it is more a line than a shape, one whose ends lie so far apart that it is open, or one that went
+  /// out and came back beside its start, so that the gap between its ends would be a side of its own.
   static std::optional<Gesture> FromStroke(std::string name, std::span<const Vec2> stroke);
   /// From <Gesture Name=""><Stroke><Point X="" Y=""/>...; y points down. Empty for a text that holds no shape.
   static std::optional<Gesture> FromXml(const std::string& text);
@@ -29,6 +29,10 @@ struct Gesture {
   /// The way the drawn outline was longest, and how much a stray across it counts against one along it.
   Vec2 longWay{1, 0};
   float acrossWeight = 1;
+  /// How much longer than wide, in spread, the drawn outline was.
+  float elongation = 1;
+  /// Of a template, from its MostElongated: how much longer than wide a stroke may be and still be taken for it.
+  float mostElongated = 6;
 };
 
 struct GestureMatch {
@@ -37,5 +41,6 @@ struct GestureMatch {
   float score = 0;
 };
 
-/// The template that is most like `candidate`.
+/// The template that is most like `candidate`, of those that allow a stroke as long and thin; no match when the
+/// candidate is clearly more like one that does not.
 GestureMatch ClassifyGesture(const Gesture& candidate, std::span<const Gesture> templates);

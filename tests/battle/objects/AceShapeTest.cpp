@@ -7,6 +7,7 @@
 
 #include "battle/flow/BattleConfigData.h"
 #include "tests/support/BattleTest.h"
+#include "battle/objects/GeometryManager.h"
 
 namespace {
 
@@ -67,8 +68,9 @@ class Hand {
  public:
   Hand(unsigned seed, Finger finger) : mRandom(seed), mFinger(finger) {}
 
-  float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(mRandom); }
-  std::mt19937& Random() { return mRandom; }
+  // From the engine's own bits, which every standard library gives alike, as its distributions do not.
+  float Uniform(float from, float to) { return from + (to - from) * float(mRandom() >> 8) * 0x1p-24f; }
+  int Int(int from, int to) { return from + int(uint64_t{mRandom()} * uint32_t(to - from + 1) >> 32); }
 
   Line Ellipse(float aspect, float laps = 1) { return DrawClosed(Walk(EllipseCorners(aspect)), 0, laps); }
 
@@ -106,7 +108,7 @@ class Hand {
   Line Zigzag() {
     const float stroke = Uniform(2, 5);
     const float advance = Uniform(0.3f, 1);
-    const int strokes = std::uniform_int_distribution(4, 8)(mRandom);
+    const int strokes = Int(4, 8);
     Line path{{0, 0}};
     for (int i = 1; i <= strokes; ++i) path.push_back({i % 2 == 1 ? stroke : 0, i * advance});
     return DrawOpen(Turned(path));
@@ -160,6 +162,37 @@ class Hand {
       path.push_back({t * length, bend * 4 * t * (1 - t) + aside * std::sin(t * kPi)});
     }
     return DrawOpen(Turned(path));
+  }
+
+  /// Out and back, the legs up to a fifth of their length apart at the start, turning at the far end round a bend of
+  /// up to 0.75 across or, with `loop`, round a small loop of that size before coming back.
+  Line OutAndBackApart(bool loop) {
+    return WithinTheRule([&] {
+      const float out = Uniform(3, 12);
+      const float apart = Uniform(0, out / 5);
+      const float radius = Uniform(0.05f, std::min(0.75f, out / 10));
+      Line path;
+      for (int i = 0; i <= 20; ++i) path.push_back(Lerp(Vec2(0, -apart / 2), Vec2(out, loop ? 0 : -radius), i / 20.f));
+      if (loop) {
+        for (int i = 1; i <= 36; ++i) path.push_back(Vec2(out, radius) + UnitVector(-90 + i * 10.f) * radius);
+      } else {
+        for (int i = 1; i < 18; ++i) path.push_back(Vec2(out, 0) + UnitVector(-90 + i * 10.f) * radius);
+      }
+      const Vec2 turned = loop ? Vec2(out, 0) : Vec2(out, radius);
+      for (int i = 0; i <= 20; ++i) path.push_back(Lerp(turned, Vec2(0, apart / 2), i / 20.f));
+      return DrawOpen(Turned(path));
+    });
+  }
+
+  /// Part of a round, from 150 to 275 degrees of it.
+  Line Arc() {
+    return WithinTheRule([&] {
+      const float radius = Uniform(1, 3);
+      const float degrees = Uniform(150, 275);
+      Line path;
+      for (int i = 0; i <= 60; ++i) path.push_back(UnitVector(degrees * i / 60) * radius);
+      return DrawOpen(Turned(path));
+    });
   }
 
   /// Out along a straight line and back along another to beside the start, the legs opening a little.
@@ -256,6 +289,15 @@ class Hand {
     }
   }
 
+  /// Draws again until the ends lie close enough and the length fits the window, as the ace asks of a line.
+  static Line WithinTheRule(const std::function<Line()>& draw) {
+    for (;;) {
+      Line line = draw();
+      const float length = Walk(line, false).Length();
+      if (glm::distance(line.front(), line.back()) <= 2.3f && length >= 6.5f && length <= 44) return line;
+    }
+  }
+
   Line DrawOpen(const Line& path) {
     Line line = Trace(Walk(path, false));
     line.insert(line.begin(), line.front() - Lead());
@@ -337,7 +379,7 @@ class AceShapeTest : public BattleTest {
 
 TEST_F(AceShapeTest, HandDrawnShapesReleaseTheAceAndScribblesDoNot) {
   const auto triangle = [](Hand& hand) {
-    switch (std::uniform_int_distribution(0, 3)(hand.Random())) {
+    switch (hand.Int(0, 3)) {
       case 0: return hand.Triangle(60, 60);
       case 1: {
         const float apex = hand.Uniform(25, 120);
@@ -351,36 +393,40 @@ TEST_F(AceShapeTest, HandDrawnShapesReleaseTheAceAndScribblesDoNot) {
       }
     }
   };
-  // The share of lines that must release the ace, or at most may.
+  // Closed shapes: the share that must release the ace wherever on the body the finger comes down, as a player
+  // expects of a shape that closes. Lines that are no shapes: the share of all of them, from every place of the
+  // finger, that may release it; where the player's bound (under 1% of scribbles, 5% of lines out and back and of
+  // arcs, 10% of narrow V's) lies far above what the recogniser does, the limit is about three times what it does, so
+  // that a rise of false aces shows long before the player meets it.
+  constexpr float kShape = 0.97f;
   const struct {
     const char* kind;
     std::function<Line(Hand&)> draw;
     float least, most;
   } kinds[] = {
-      {"circle", [](Hand& hand) { return hand.Ellipse(1); }, 0.97f, 1},
-      {"ellipse", [](Hand& hand) { return hand.Ellipse(hand.Uniform(1.2f, 3)); }, 0.97f, 1},
-      {"triangle", triangle, 0.97f, 1},
-      {"square",
-       [](Hand& hand) {
-         return hand.Polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-       },
-       0.97f, 1},
+      {"circle", [](Hand& hand) { return hand.Ellipse(1); }, kShape, 1},
+      {"ellipse", [](Hand& hand) { return hand.Ellipse(hand.Uniform(1.2f, 3)); }, kShape, 1},
+      {"triangle", triangle, kShape, 1},
+      {"square", [](Hand& hand) { return hand.Polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}); }, kShape, 1},
       {"rectangle",
        [](Hand& hand) {
          const float aspect = hand.Uniform(1.2f, 3);
          return hand.Polygon({{0, 0}, {aspect, 0}, {aspect, 1}, {0, 1}});
        },
-       0.97f, 1},
-      {"rough quad", [](Hand& hand) { return hand.RoughQuad(); }, 0.97f, 1},
+       kShape, 1},
+      {"rough quad", [](Hand& hand) { return hand.RoughQuad(); }, kShape, 1},
       {"loop drawn round twice",
        [](Hand& hand) { return hand.Ellipse(hand.Uniform(1, 1.5f), hand.Uniform(1.5f, 2.1f)); }, 0.9f, 1},
       {"scribble", [](Hand& hand) { return hand.Scribble(); }, 0, 0.01f},
-      {"zigzag", [](Hand& hand) { return hand.Zigzag(); }, 0, 0.003f},
-      {"S-curve", [](Hand& hand) { return hand.SCurve(); }, 0, 0.003f},
-      {"figure eight", [](Hand& hand) { return hand.FigureEight(); }, 0, 0.003f},
-      {"two loops side by side", [](Hand& hand) { return hand.TwoLoops(); }, 0, 0.003f},
-      {"out and back", [](Hand& hand) { return hand.OutAndBack(); }, 0, 0.05f},
-      {"narrow V beside the start", [](Hand& hand) { return hand.OutAndBeside(); }, 0, 0.1f},
+      {"zigzag", [](Hand& hand) { return hand.Zigzag(); }, 0, 0.002f},
+      {"S-curve", [](Hand& hand) { return hand.SCurve(); }, 0, 0.002f},
+      {"figure eight", [](Hand& hand) { return hand.FigureEight(); }, 0, 0.002f},
+      {"two loops side by side", [](Hand& hand) { return hand.TwoLoops(); }, 0, 0.002f},
+      {"out and back along itself", [](Hand& hand) { return hand.OutAndBack(); }, 0, 0.005f},
+      {"narrow V beside the start", [](Hand& hand) { return hand.OutAndBeside(); }, 0, 0.01f},
+      {"out and back, legs apart", [](Hand& hand) { return hand.OutAndBackApart(false); }, 0, 0.01f},
+      {"out and back round a small loop", [](Hand& hand) { return hand.OutAndBackApart(true); }, 0, 0.005f},
+      {"arc of 150 to 275 degrees", [](Hand& hand) { return hand.Arc(); }, 0, 0.005f},
   };
   const struct {
     const char* name;
@@ -390,16 +436,19 @@ TEST_F(AceShapeTest, HandDrawnShapesReleaseTheAceAndScribblesDoNot) {
       {"on the lower body", Finger::OnTheLowerBody},
       {"on the middle of the body", Finger::OnTheMiddle},
   };
-  for (const auto& finger : fingers) {
-    std::string table = std::string("finger ") + finger.name + ":";
-    for (const auto& kind : kinds) {
+  for (const auto& kind : kinds) {
+    std::string table = fmt::format("{}:", kind.kind);
+    int all = 0;
+    for (const auto& finger : fingers) {
       Hand hand(&kind - kinds + 1, finger.finger);
       int released = 0;
       for (int i = 0; i < kLinesPerKind; ++i) released += Releases(kind.draw(hand));
-      table += fmt::format(" {} {}/{},", kind.kind, released, kLinesPerKind);
+      table += fmt::format(" {} {}/{},", finger.name, released, kLinesPerKind);
       EXPECT_GE(released, std::ceil(kind.least * kLinesPerKind)) << kind.kind << ", finger " << finger.name;
-      EXPECT_LE(released, std::floor(kind.most * kLinesPerKind)) << kind.kind << ", finger " << finger.name;
+      all += released;
     }
+    const int lines = kLinesPerKind * int(std::size(fingers));
+    EXPECT_LE(all, std::floor(kind.most * lines)) << kind.kind << ", from every place of the finger";
     std::printf("%s\n", table.c_str());
   }
 }
@@ -480,4 +529,32 @@ TEST_F(AceShapeTest, AFlatTriangleWithWavySidesIsATriangle) {
   for (const auto& test : cases) {
     EXPECT_TRUE(Releases(flat(test.widest, test.wave))) << "widest angle " << test.widest << ", wave " << test.wave;
   }
+}
+
+TEST_F(AceShapeTest, AThinLoopIsNoShapeWhileA3To1OneIs) {
+  // Round an outline `long` by `wide` from the middle of the body, its edge waving `waves` times round by `wave`.
+  const auto loop = [](float along, float wide, int waves, float wave) {
+    Line line{{along / 2, -0.95f}};
+    for (int i = 0; i <= 120; ++i) {
+      const float t = i * 3 * kDegToRad;
+      const Vec2 normal = glm::normalize(Vec2(wide / 2 * std::cos(t), along / 2 * std::sin(t)));
+      line.push_back(Vec2(along / 2 * std::cos(t), wide / 2 * std::sin(t)) + normal * wave * std::sin(waves * t));
+    }
+    return line;
+  };
+  const Line flat{{0, 0}, {6, 0}, UnitVector(15) * (6 * std::sin(30 * kDegToRad) / std::sin(135 * kDegToRad))};
+  const struct {
+    const char* line;
+    Line drawn;
+    bool releases;
+  } cases[] = {
+      {"8 by 1.6, 3 waves of 0.2", loop(8, 1.6f, 3, 0.2f), false},
+      {"8 by 1.6, 4 waves of 0.1", loop(8, 1.6f, 4, 0.1f), false},
+      {"8 by 1.6, 6 waves of 0.15", loop(8, 1.6f, 6, 0.15f), false},
+      {"8 by 1.6, 8 waves of 0.05", loop(8, 1.6f, 8, 0.05f), false},
+      {"9 by 3, 4 waves of 0.1", loop(9, 3, 4, 0.1f), true},
+      {"rectangle 6 by 2", Drawn({{0, 0}, {6, 0}, {6, 2}, {0, 2}}, {0, -0.95f}, {0, 0}), true},
+      {"triangle of 15, 30 and 135 degrees", Drawn(flat, {0, -0.95f}, {0, 0}), true},
+  };
+  for (const auto& test : cases) EXPECT_EQ(Releases(test.drawn), test.releases) << test.line;
 }
