@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/widgets/PointerEvents.h"
 #include "ui/BaseDialog.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr float kGap = 12;
 /// The heights tried lie this far apart.
 constexpr float kStep = 8;
-/// Covering the target weighs more than covering any amount of the rest.
-constexpr float kTargetWeight = 1e4f;
 
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 
@@ -52,8 +51,8 @@ void SpeechSubjects::Set(const Object& owner, Finder find) {
   sFind = std::move(find);
 }
 
-std::vector<Rect> SpeechSubjects::InView() {
-  if (!sOwner.Target() || !sFind) return {};
+SpeechSubjects::Seen SpeechSubjects::InView() {
+  if (!sOwner.Target() || !sFind || TopDialog()) return {};
   return sFind();
 }
 
@@ -70,18 +69,20 @@ Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, std::sp
     if (first + offset <= highest) heights.push_back(first + offset);
     if (first - offset >= lowest) heights.push_back(first - offset);
   }
+  // What it covers of the targets, then of the rest: the first decides, whatever the second.
   const auto cost = [&](float y) {
     const Rect box = Moved(extent, {x, y});
-    float covered = 0;
-    for (const Rect& target : targets) covered += kTargetWeight * OverlapArea(box, target);
-    for (const Rect& landmark : landmarks) covered += OverlapArea(box, landmark);
+    std::pair<float, float> covered{0, 0};
+    for (const Rect& target : targets) covered.first += OverlapArea(box, target);
+    for (const Rect& landmark : landmarks) covered.second += OverlapArea(box, landmark);
     return covered;
   };
+  constexpr std::pair<float, float> kClear{0, 0};
   float best = first;
-  float bestCost = cost(first);
+  std::pair<float, float> bestCost = cost(first);
   for (const float y : heights) {
-    if (bestCost == 0) break;
-    if (const float c = cost(y); c < bestCost) {
+    if (bestCost == kClear) break;
+    if (const std::pair<float, float> c = cost(y); c < bestCost) {
       best = y;
       bestCost = c;
     }

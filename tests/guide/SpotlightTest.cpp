@@ -3,6 +3,7 @@
 #include "data/Constant.h"
 #include "engine/core/World.h"
 #include "engine/widgets/PointerEvents.h"
+#include "guide/GuideManager.h"
 #include "guide/GuideSpeech.h"
 #include "guide/SpeechPlacement.h"
 #include "tests/support/PlayerTest.h"
@@ -47,14 +48,80 @@ TEST_F(SpotlightTest, TheSpeechLeavesTheDialogsTitleAndTheTargetInView) {
   EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*Node::Find("Receive"))));
 }
 
-TEST_F(SpotlightTest, TheSpeechInABattleLessonLeavesTheFightersAndTheWaveCounterInView) {
-  Run("press enterGame\nuntil scene BattleScene\nfollow 120 FinishLineAttack\nwait 0.5");
-  const Rect speech = BoxAround(*World::Root().GetComponentInChildren<TipCtrl>()->GetNode());
-  const std::vector<Rect> fighters = BattleManager::Instance->mScene->FightersOnScreen();
-  // The hero and the two dummies to be struck.
-  EXPECT_EQ(fighters.size(), 3);
-  for (const Rect& fighter : fighters) EXPECT_FALSE(speech.Overlaps(fighter));
-  EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*Node::Find("Wave"))));
+/// The speech as it shows: the bubble with its portrait, and the hint to go on under it.
+Rect SpeechBox() {
+  const Node& guide = *World::Root().GetComponentInChildren<GuideManager>()->GetNode();
+  Rect box = BoxAround(*World::Root().GetComponentInChildren<TipCtrl>()->GetNode());
+  for (const char* hint : {"mDialogueGuideCtrl/mRootAnimator", "mTapAnywhereHint"}) {
+    const Node* node = guide.FindChild(hint);
+    if (!node || !node->IsActiveInHierarchy()) continue;
+    const Rect around = BoxAround(*node);
+    box = {glm::min(box.min, around.min), glm::max(box.max, around.max)};
+  }
+  return box;
+}
+
+// The lessons of the first battles, as the driver's tutorial-follower plays them and as a person played them in a
+// window: lines elsewhere leave the crowd where the follower's would not, and no place is then clear of every foe. The
+// speech must still leave the HUD that the player reads and the hero in view.
+TEST_F(SpotlightTest, TheSpeechInABattleLessonLeavesTheHudTheHeroAndTheLessonsSubjectsInView) {
+  struct Case {
+    const char* name;
+    const char* script;
+    /// The foes too are clear of it, as a lesson with a few dummies can have them.
+    bool foesClear;
+  };
+  const std::string tutorial = "press enterGame\nuntil scene BattleScene\n";
+  // Lines that take the hero up and to the left while the crowd of the fourth wave closes in from below.
+  const std::string crowd = tutorial + "follow 300 TalentPick3\nfollow 1\nwait 1\ndraw 540 900 200 1400\nwait 1.5\n"
+                                       "draw 200 1400 900 1300\nwait 1\ndraw 900 1300 540 500\nuntil guiding 40\n";
+  const Case cases[] = {
+      {"two dummies to strike with one line", "follow 120 FinishLineAttack", true},
+      {"the third talent", "follow 300 TalentOffer3", true},
+      {"help comes, as followed", "follow 300 TryRoleStartTalk", false},
+      {"the help shows itself, as followed", "follow 300 TryRoleEndTalk", false},
+      {"help comes to an idle hero", "follow 300 TalentPick3\nfollow 1\nuntil step TryRoleStartTalk 40", false},
+      {"the crowd below the hero", "", false},
+      {"the ace", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run("forget\nuntil button enterGame");
+    const std::string name = c.name;
+    if (name == "the crowd below the hero") {
+      Run(crowd);
+    } else if (name == "the ace") {
+      Run("reach 2\nunlearn 18\nfight 2\nfollow 10 DrawAce");
+    } else {
+      Run(tutorial + c.script);
+    }
+    Wait(0.5);
+    const Rect speech = SpeechBox();
+    const SpeechSubjects::Seen fighters = BattleManager::Instance->mScene->FightersOnScreen();
+    ASSERT_EQ(fighters.kept.size(), 1);
+    EXPECT_FALSE(speech.Overlaps(fighters.kept.front())) << "the hero";
+    if (c.foesClear) {
+      for (const Rect& foe : fighters.others) EXPECT_FALSE(speech.Overlaps(foe)) << "a foe";
+    }
+    if (!DialogManager::Instance->OpenDialogs().empty()) {
+      // The cards of the choice that the master speaks of.
+      for (const char* card : {"Card1", "Card2", "Card3"}) {
+        if (const Node* node = Node::Find(card)) {
+          EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*node))) << card;
+        }
+      }
+      continue;
+    }
+    const Node& hud = *Node::Find("Hud");
+    for (const char* widget : {"mUpUi/Wave", "mUpUi/Hero/mHpBar", "mUpUi/Hero/MpBar", "Task", "Demo",
+                               "mDownUi/Ace/mCanUseAceTalk"}) {
+      const Node* node = hud.FindChild(widget);
+      ASSERT_TRUE(node) << widget;
+      if (node->IsActiveInHierarchy()) {
+        EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*node))) << widget;
+      }
+    }
+  }
 }
 
 }  // namespace
