@@ -45,8 +45,9 @@ class SpeechSubjects {
 };
 
 /// Where the speech goes: the centre nearest in height to `preferred` at which its box, `extent` around the centre,
-/// lies on `screen` and covers none of `targets` and `landmarks`. Where no height is clear of them all, the speech
-/// covers as little of the targets as it can, however much of the rest that takes, and then as little of the rest.
-/// All in one frame, such as the screen's.
+/// lies on `screen` and covers none of `targets` and `landmarks`, with a margin around them. Where no height is clear
+/// of them all, the speech covers as little of the targets as it can, however much of the rest that takes, then as
+/// little of the margin around them, and then as little of the rest. A room just as tall as the box is found. All in
+/// one frame, such as the screen's.
 Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, std::span<const Rect> targets,
                  std::span<const Rect> landmarks);

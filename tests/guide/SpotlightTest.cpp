@@ -124,4 +124,51 @@ TEST_F(SpotlightTest, TheSpeechInABattleLessonLeavesTheHudTheHeroAndTheLessonsSu
   }
 }
 
+// A box 1000 wide and 200 tall on a screen around the origin, with the only room for it between two things to keep in
+// view. The room is a few pixels more than the box, less than the margin that the speech keeps where it can, and off
+// the heights that lie a round step from the preferred one: the box must still find it and cover neither.
+TEST(SpeechPlacementTest, ABoxFindsTheOnlyRoomThatItFitsWhereverThatLies) {
+  const Rect screen{{-540, -960}, {540, 960}};
+  const Rect extent{{-500, -100}, {500, 100}};
+  struct Case {
+    const char* name;
+    Rect below;
+    Rect above;
+  };
+  const Case cases[] = {
+      {"a room 10 pixels more than the box, under a narrow mark",
+       {{-520, -960}, {520, -300}},
+       {{-100, -90}, {100, 960}}},
+      {"a room 2 pixels more than the box, off the round heights",
+       {{-520, -960}, {520, -297}},
+       {{-520, -95}, {520, 960}}},
+      {"a room just as tall as the box", {{-520, -960}, {520, -313}}, {{-520, -113}, {520, 960}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Rect kept[] = {c.below, c.above};
+    for (const Vec2& preferred : {Vec2(0, 0), Vec2(0, 576), Vec2(0, -576)}) {
+      const Vec2 place = PlaceSpeech(extent, preferred, screen, kept, {});
+      const Rect box{extent.min + place, extent.max + place};
+      EXPECT_FALSE(box.Overlaps(c.below)) << place.y;
+      EXPECT_FALSE(box.Overlaps(c.above)) << place.y;
+    }
+  }
+}
+
+// Where no room is clear of the foes, the box covers as few of them as it can, and the hero never.
+TEST(SpeechPlacementTest, ABoxCoversTheLeastOfTheCrowdAndNoneOfTheHero) {
+  const Rect screen{{-540, -960}, {540, 960}};
+  const Rect extent{{-500, -100}, {500, 100}};
+  const Rect hero[] = {{{-60, -50}, {60, 100}}};
+  // A thin crowd above the hero and a thick one below; the box fits above or below the hero.
+  const Rect foes[] = {{{-400, 300}, {-300, 400}}, {{-400, -500}, {400, -200}}, {{-400, -900}, {400, -500}}};
+  const Vec2 place = PlaceSpeech(extent, {0, -576}, screen, hero, foes);
+  const Rect box{extent.min + place, extent.max + place};
+  EXPECT_FALSE(box.Overlaps(hero[0]));
+  EXPECT_GT(box.min.y, hero[0].max.y);
+  // Clear of the thin crowd too, as there is room for that above the hero.
+  EXPECT_FALSE(box.Overlaps(foes[0]));
+}
+
 }  // namespace
