@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/flow/BattleManager.h"
 #include "battle/scene/BattleScene.h"
 #include "data/Constant.h"
@@ -68,7 +70,7 @@ TEST_F(SpotlightTest, TheSpeechInABattleLessonLeavesTheHudTheHeroAndTheLessonsSu
   struct Case {
     const char* name;
     const char* script;
-    /// The foes too are clear of it, as a lesson with a few dummies can have them.
+    /// The foes too are clear of it while they show, as a lesson with a few dummies can have them.
     bool foesClear;
   };
   const std::string tutorial = "press enterGame\nuntil scene BattleScene\n";
@@ -84,41 +86,48 @@ TEST_F(SpotlightTest, TheSpeechInABattleLessonLeavesTheHudTheHeroAndTheLessonsSu
       {"the crowd below the hero", "", false},
       {"the ace", "", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Run("forget\nuntil button enterGame");
-    const std::string name = c.name;
-    if (name == "the crowd below the hero") {
-      Run(crowd);
-    } else if (name == "the ace") {
-      Run("reach 2\nunlearn 18\nfight 2\nfollow 10 DrawAce");
-    } else {
-      Run(tutorial + c.script);
-    }
-    Wait(0.5);
-    const Rect speech = SpeechBox();
-    const SpeechSubjects::Seen fighters = BattleManager::Instance->mScene->FightersOnScreen();
-    ASSERT_EQ(fighters.kept.size(), 1);
-    EXPECT_FALSE(speech.Overlaps(fighters.kept.front())) << "the hero";
-    if (c.foesClear) {
-      for (const Rect& foe : fighters.others) EXPECT_FALSE(speech.Overlaps(foe)) << "a foe";
-    }
-    if (!DialogManager::Instance->OpenDialogs().empty()) {
-      // The cards of the choice that the master speaks of.
-      for (const char* card : {"Card1", "Card2", "Card3"}) {
-        if (const Node* node = Node::Find(card)) {
-          EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*node))) << card;
-        }
+  // The screen without a notch, and one whose notch pulls the HUD in from the top and bottom and rescales it.
+  for (const int notch : {0, 80}) {
+    for (const Case& c : cases) {
+      const std::string name = c.name;
+      // Under a notch the third talent comes later in the fourth wave, and the help comes before these lines could
+      // draw the crowd in: they would only tap the speeches away.
+      if (notch != 0 && name == "the crowd below the hero") continue;
+      SCOPED_TRACE(fmt::format("{} with a notch of {}", c.name, notch));
+      Run(fmt::format("forget\noptions --set notch={}\nuntil button enterGame", notch));
+      if (name == "the crowd below the hero") {
+        Run(crowd);
+      } else if (name == "the ace") {
+        Run("reach 2\nunlearn 18\nfight 2\nfollow 10 DrawAce");
+      } else {
+        Run(tutorial + c.script);
       }
-      continue;
-    }
-    const Node& hud = *Node::Find("Hud");
-    for (const char* widget : {"mUpUi/Wave", "mUpUi/Hero/mHpBar", "mUpUi/Hero/MpBar", "Task", "Demo",
-                               "mDownUi/Ace/mCanUseAceTalk"}) {
-      const Node* node = hud.FindChild(widget);
-      ASSERT_TRUE(node) << widget;
-      if (node->IsActiveInHierarchy()) {
-        EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*node))) << widget;
+      Wait(0.5);
+      const Rect speech = SpeechBox();
+      const SpeechSubjects::Seen fighters = BattleManager::Instance->mScene->FightersOnScreen();
+      ASSERT_EQ(fighters.kept.size(), 1);
+      EXPECT_FALSE(speech.Overlaps(fighters.kept.front())) << "the hero";
+      // A dialog hides the field; it has subjects of its own.
+      if (c.foesClear && DialogManager::Instance->OpenDialogs().empty()) {
+        for (const Rect& foe : fighters.others) EXPECT_FALSE(speech.Overlaps(foe)) << "a foe";
+      }
+      if (!DialogManager::Instance->OpenDialogs().empty()) {
+        // The cards of the choice that the master speaks of.
+        for (const char* card : {"Card1", "Card2", "Card3"}) {
+          if (const Node* node = Node::Find(card)) {
+            EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*node))) << card;
+          }
+        }
+        continue;
+      }
+      const Node& hud = *Node::Find("Hud");
+      for (const char* widget : {"mUpUi/Wave", "mUpUi/Hero/mHpBar", "mUpUi/Hero/MpBar", "Task", "Demo",
+                                 "mDownUi/Ace/mCanUseAceTalk"}) {
+        const Node* node = hud.FindChild(widget);
+        ASSERT_TRUE(node) << widget;
+        if (node->IsActiveInHierarchy()) {
+          EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*node))) << widget;
+        }
       }
     }
   }
