@@ -1,5 +1,7 @@
 #include "guide/GuideManager.h"
 
+#include <algorithm>
+
 #include "data/tables/GuideTables.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -83,6 +85,7 @@ void GuideManager::Describe(Schema<GuideManager>& s) {
 
 void GuideManager::OnLateUpdate() {
   if (mCurGuide && IsOrphaned()) DropStep();
+  KeepTipClear();
   CustomBehaviour::OnUpdate();
 }
 
@@ -152,27 +155,48 @@ void GuideManager::ExecGuid() {
   PlaceTip(*step, place);
 }
 
-void GuideManager::PlaceTip(const GuideItem& step, Vec2 preferred) {
+std::optional<Rect> GuideManager::TipExtent(const GuideItem& step) const {
   std::optional<Rect> extent = ExtentOf(*mTipCtrl->GetNode());
-  if (!mTipCtrl->IsActive() || !extent) return;
+  if (!mTipCtrl->IsActive() || !extent) return {};
   // The hint to go on hangs under the bubble.
   Node& hint = step.mGuideType == GuideType::Dialogue ? mDialogueGuideCtrl->Box() : *mTapAnywhereHint;
   if (hint.IsActiveInHierarchy()) {
     if (const auto hintExtent = ExtentOf(hint)) extent = Union(*extent, *hintExtent);
   }
+  return extent;
+}
 
+std::vector<Rect> GuideManager::MarksInView(const GuideItem& step) const {
+  std::vector<Rect> marks = SpeechKeepOut::InView();
+  if (const std::optional<Rect> target = TargetOf(step, PointerEvents::ScreenRect(*GetNode()))) marks.push_back(*target);
+  return marks;
+}
+
+void GuideManager::PlaceTip(const GuideItem& step, Vec2 preferred) {
+  const std::optional<Rect> extent = TipExtent(step);
+  if (!extent) return;
   const Rect screen = PointerEvents::ScreenRect(*GetNode());
   const Vec2 origin = screen.Center();
-  std::vector<Rect> targets = SpeechSubjects::InView();
-  if (const std::optional<Rect> target = TargetOf(step, screen)) targets.push_back(*target);
-  std::vector<Rect> landmarks = SpeechKeepOut::InView();
-  for (Rect& rect : targets) rect = Moved(rect, -origin);
-  for (Rect& rect : landmarks) rect = Moved(rect, -origin);
-  const Vec2 place = PlaceSpeech(*extent, preferred, Moved(screen, -origin), targets, landmarks);
-  if (place == preferred) return;
+  SpeechSubjects::Seen subjects = SpeechSubjects::InView();
+  std::vector<Rect> kept = MarksInView(step);
+  kept.insert(kept.end(), subjects.kept.begin(), subjects.kept.end());
+  for (Rect& rect : kept) rect = Moved(rect, -origin);
+  for (Rect& rect : subjects.others) rect = Moved(rect, -origin);
+  const Vec2 place = PlaceSpeech(*extent, preferred, Moved(screen, -origin), kept, subjects.others);
+  if (place == Vec2(mTipCtrl->GetNode()->LocalPosition())) return;
   mTipCtrl->MoveTo(place);
   mTapAnywhereHint->SetLocalPosition(place);
   if (step.mGuideType == GuideType::Dialogue) mDialogueGuideCtrl->MoveTo(place);
+}
+
+void GuideManager::KeepTipClear() {
+  if (!mIsShown || !mCurGuide) return;
+  const std::optional<Rect> extent = TipExtent(*mCurGuide);
+  if (!extent) return;
+  const Rect tip = Moved(*extent, Vec2(mTipCtrl->GetNode()->Position()));
+  const std::vector<Rect> marks = MarksInView(*mCurGuide);
+  if (std::ranges::none_of(marks, [&](const Rect& mark) { return tip.Overlaps(mark); })) return;
+  PlaceTip(*mCurGuide, TipPlace(mCurGuide->mGuideTipsPosition, GetNode()->Size().y));
 }
 
 void GuideManager::MaskTouches(float seconds) {

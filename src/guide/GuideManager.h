@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "guide/GuideTypes.h"
 #include "ui/CustomBehaviour.h"
@@ -55,8 +57,14 @@ class GuideManager : public CustomBehaviour {
   void ExecGuid();
   void MaskTouches(float seconds);
   void ShowSpotlight(const GuideItem& step, bool dim);
-  /// Moves the speech off the target and the titles in view, as near to its step's place as it can.
+  /// The box of the speech and the hint under it, around the speech's own place; none while it does not show.
+  std::optional<Rect> TipExtent(const GuideItem& step) const;
+  /// The screen rectangles of the step's target and of the marks in view, which the speech must never cover.
+  std::vector<Rect> MarksInView(const GuideItem& step) const;
+  /// Moves the speech off the target, the marks and the subjects in view, as near to its step's place as it can.
   void PlaceTip(const GuideItem& step, Vec2 preferred);
+  /// A mark that shows once the speech is up, such as a bubble or a hint, moves the speech off it.
+  void KeepTipClear();
   void ShowClickStep(const GuideItem& step);
   void AwaitTap(Node& target, bool enablePass);
   void ClickEvent();

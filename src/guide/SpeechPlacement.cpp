@@ -1,7 +1,9 @@
 #include "guide/SpeechPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/widgets/PointerEvents.h"
 #include "ui/BaseDialog.h"
@@ -9,18 +11,15 @@
 
 namespace {
 
-/// What the speech keeps between itself and what it must not cover.
+/// What the speech keeps between itself and what it must not cover, where there is room for it.
 constexpr float kGap = 12;
-/// The heights tried lie this far apart.
-constexpr float kStep = 8;
-/// Covering the target weighs more than covering any amount of the rest.
-constexpr float kTargetWeight = 1e4f;
 
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 
-float OverlapArea(const Rect& a, const Rect& b) {
-  const Vec2 low = glm::max(a.min, b.min - Vec2(kGap));
-  const Vec2 high = glm::min(a.max, b.max + Vec2(kGap));
+/// The area that `a` covers of `b` grown by `margin` on every side.
+float OverlapArea(const Rect& a, const Rect& b, float margin) {
+  const Vec2 low = glm::max(a.min, b.min - Vec2(margin));
+  const Vec2 high = glm::min(a.max, b.max + Vec2(margin));
   return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
 }
 
@@ -52,8 +51,8 @@ void SpeechSubjects::Set(const Object& owner, Finder find) {
   sFind = std::move(find);
 }
 
-std::vector<Rect> SpeechSubjects::InView() {
-  if (!sOwner.Target() || !sFind) return {};
+SpeechSubjects::Seen SpeechSubjects::InView() {
+  if (!sOwner.Target() || !sFind || TopDialog()) return {};
   return sFind();
 }
 
@@ -65,23 +64,40 @@ Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, std::sp
   const float first = Clamped(preferred.y, lowest, highest);
   if (lowest > highest) return {x, first};
 
-  std::vector<float> heights{first};
-  for (float offset = kStep; first - offset >= lowest || first + offset <= highest; offset += kStep) {
-    if (first + offset <= highest) heights.push_back(first + offset);
-    if (first - offset >= lowest) heights.push_back(first - offset);
+  // What the box covers changes course only where one of its edges meets an edge of a rectangle or of the margin
+  // around it, so the best heights lie among those and the ends of the screen, however little room they leave.
+  std::vector<float> heights{first, lowest, highest};
+  for (const std::span<const Rect> rects : {targets, landmarks}) {
+    for (const Rect& rect : rects) {
+      for (const float margin : {0.f, kGap}) {
+        heights.push_back(rect.min.y - margin - extent.max.y);
+        heights.push_back(rect.max.y + margin - extent.min.y);
+      }
+    }
   }
+  std::erase_if(heights, [&](float y) { return y < lowest || y > highest; });
+  // The nearest to the preferred height first, and of two as near the higher.
+  std::ranges::sort(heights, [&](float a, float b) {
+    const float nearA = std::abs(a - first);
+    const float nearB = std::abs(b - first);
+    return nearA != nearB ? nearA < nearB : a > b;
+  });
+  // What it covers of the targets, then of the margin around them, then of the rest: each decides, whatever the next.
   const auto cost = [&](float y) {
     const Rect box = Moved(extent, {x, y});
-    float covered = 0;
-    for (const Rect& target : targets) covered += kTargetWeight * OverlapArea(box, target);
-    for (const Rect& landmark : landmarks) covered += OverlapArea(box, landmark);
+    std::tuple<float, float, float> covered{0, 0, 0};
+    for (const Rect& target : targets) {
+      std::get<0>(covered) += OverlapArea(box, target, 0);
+      std::get<1>(covered) += OverlapArea(box, target, kGap);
+    }
+    for (const Rect& landmark : landmarks) std::get<2>(covered) += OverlapArea(box, landmark, kGap);
     return covered;
   };
   float best = first;
-  float bestCost = cost(first);
+  std::tuple<float, float, float> bestCost = cost(first);
   for (const float y : heights) {
-    if (bestCost == 0) break;
-    if (const float c = cost(y); c < bestCost) {
+    if (bestCost == std::tuple<float, float, float>{}) break;
+    if (const std::tuple<float, float, float> c = cost(y); c < bestCost) {
       best = y;
       bestCost = c;
     }

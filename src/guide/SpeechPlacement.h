@@ -22,14 +22,22 @@ class SpeechKeepOut : public Component {
   static inline std::vector<const SpeechKeepOut*> sShowing;
 };
 
-/// What the lessons of a scene speak of besides the step's target, such as the hero and the foes of a battle: the
-/// speech keeps off them as it keeps off the target. The scene that sets them owns them; they end with it.
+/// What the lessons of a scene speak of besides the step's target, such as the hero and the foes of a battle. The
+/// speech keeps off the first kind as it keeps off the target, and covers as little of the others as it can. They
+/// belong to the screen, so they count only while no dialog is open. The scene that sets them owns them; they end with
+/// it.
 class SpeechSubjects {
  public:
-  using Finder = std::function<std::vector<Rect>()>;
+  struct Seen {
+    /// What must stay in view, such as the hero.
+    std::vector<Rect> kept;
+    /// What may be covered where nothing else is clear, such as a crowd of foes.
+    std::vector<Rect> others;
+  };
+  using Finder = std::function<Seen()>;
   static void Set(const Object& owner, Finder find);
   /// Their screen rectangles now.
-  static std::vector<Rect> InView();
+  static Seen InView();
 
  private:
   static inline RefBase sOwner;
@@ -37,7 +45,9 @@ class SpeechSubjects {
 };
 
 /// Where the speech goes: the centre nearest in height to `preferred` at which its box, `extent` around the centre,
-/// lies on `screen` and covers none of `targets` and `landmarks`. Where no height is clear of them all, the speech
-/// covers as little of the targets as it can, and then as little of the rest. All in one frame, such as the screen's.
+/// lies on `screen` and covers none of `targets` and `landmarks`, with a margin around them. Where no height is clear
+/// of them all, the speech covers as little of the targets as it can, however much of the rest that takes, then as
+/// little of the margin around them, and then as little of the rest. A room just as tall as the box is found. All in
+/// one frame, such as the screen's.
 Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, std::span<const Rect> targets,
                  std::span<const Rect> landmarks);

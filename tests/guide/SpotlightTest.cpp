@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "battle/flow/BattleManager.h"
 #include "battle/scene/BattleScene.h"
 #include "data/Constant.h"
 #include "engine/core/World.h"
 #include "engine/widgets/PointerEvents.h"
+#include "guide/GuideManager.h"
 #include "guide/GuideSpeech.h"
 #include "guide/SpeechPlacement.h"
 #include "tests/support/PlayerTest.h"
@@ -47,14 +50,134 @@ TEST_F(SpotlightTest, TheSpeechLeavesTheDialogsTitleAndTheTargetInView) {
   EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*Node::Find("Receive"))));
 }
 
-TEST_F(SpotlightTest, TheSpeechInABattleLessonLeavesTheFightersAndTheWaveCounterInView) {
-  Run("press enterGame\nuntil scene BattleScene\nfollow 120 FinishLineAttack\nwait 0.5");
-  const Rect speech = BoxAround(*World::Root().GetComponentInChildren<TipCtrl>()->GetNode());
-  const std::vector<Rect> fighters = BattleManager::Instance->mScene->FightersOnScreen();
-  // The hero and the two dummies to be struck.
-  EXPECT_EQ(fighters.size(), 3);
-  for (const Rect& fighter : fighters) EXPECT_FALSE(speech.Overlaps(fighter));
-  EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*Node::Find("Wave"))));
+/// The speech as it shows: the bubble with its portrait, and the hint to go on under it.
+Rect SpeechBox() {
+  const Node& guide = *World::Root().GetComponentInChildren<GuideManager>()->GetNode();
+  Rect box = BoxAround(*World::Root().GetComponentInChildren<TipCtrl>()->GetNode());
+  for (const char* hint : {"mDialogueGuideCtrl/mRootAnimator", "mTapAnywhereHint"}) {
+    const Node* node = guide.FindChild(hint);
+    if (!node || !node->IsActiveInHierarchy()) continue;
+    const Rect around = BoxAround(*node);
+    box = {glm::min(box.min, around.min), glm::max(box.max, around.max)};
+  }
+  return box;
+}
+
+// The lessons of the first battles, as the driver's tutorial-follower plays them and as a person played them in a
+// window: lines elsewhere leave the crowd where the follower's would not, and no place is then clear of every foe. The
+// speech must still leave the HUD that the player reads and the hero in view.
+TEST_F(SpotlightTest, TheSpeechInABattleLessonLeavesTheHudTheHeroAndTheLessonsSubjectsInView) {
+  struct Case {
+    const char* name;
+    const char* script;
+    /// The foes too are clear of it while they show, as a lesson with a few dummies can have them.
+    bool foesClear;
+  };
+  const std::string tutorial = "press enterGame\nuntil scene BattleScene\n";
+  // Lines that take the hero up and to the left while the crowd of the fourth wave closes in from below.
+  const std::string crowd = tutorial + "follow 300 TalentPick3\nfollow 1\nwait 1\ndraw 540 900 200 1400\nwait 1.5\n"
+                                       "draw 200 1400 900 1300\nwait 1\ndraw 900 1300 540 500\nuntil guiding 40\n";
+  const Case cases[] = {
+      {"two dummies to strike with one line", "follow 120 FinishLineAttack", true},
+      {"the third talent", "follow 300 TalentOffer3", true},
+      {"help comes, as followed", "follow 300 TryRoleStartTalk", false},
+      {"the help shows itself, as followed", "follow 300 TryRoleEndTalk", false},
+      {"help comes to an idle hero", "follow 300 TalentPick3\nfollow 1\nuntil step TryRoleStartTalk 40", false},
+      {"the crowd below the hero", "", false},
+      {"the ace", "", false},
+  };
+  // The screen without a notch, and one whose notch pulls the HUD in from the top and bottom and rescales it.
+  for (const int notch : {0, 80}) {
+    for (const Case& c : cases) {
+      const std::string name = c.name;
+      // Under a notch the third talent comes later in the fourth wave, and the help comes before these lines could
+      // draw the crowd in: they would only tap the speeches away.
+      if (notch != 0 && name == "the crowd below the hero") continue;
+      SCOPED_TRACE(fmt::format("{} with a notch of {}", c.name, notch));
+      Run(fmt::format("forget\noptions --set notch={}\nuntil button enterGame", notch));
+      if (name == "the crowd below the hero") {
+        Run(crowd);
+      } else if (name == "the ace") {
+        Run("reach 2\nunlearn 18\nfight 2\nfollow 10 DrawAce");
+      } else {
+        Run(tutorial + c.script);
+      }
+      Wait(0.5);
+      const Rect speech = SpeechBox();
+      const SpeechSubjects::Seen fighters = BattleManager::Instance->mScene->FightersOnScreen();
+      ASSERT_EQ(fighters.kept.size(), 1);
+      EXPECT_FALSE(speech.Overlaps(fighters.kept.front())) << "the hero";
+      // A dialog hides the field; it has subjects of its own.
+      if (c.foesClear && DialogManager::Instance->OpenDialogs().empty()) {
+        for (const Rect& foe : fighters.others) EXPECT_FALSE(speech.Overlaps(foe)) << "a foe";
+      }
+      if (!DialogManager::Instance->OpenDialogs().empty()) {
+        // The cards of the choice that the master speaks of.
+        for (const char* card : {"Card1", "Card2", "Card3"}) {
+          if (const Node* node = Node::Find(card)) {
+            EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*node))) << card;
+          }
+        }
+        continue;
+      }
+      const Node& hud = *Node::Find("Hud");
+      for (const char* widget : {"mUpUi/Wave", "mUpUi/Hero/mHpBar", "mUpUi/Hero/MpBar", "Task", "Demo",
+                                 "mDownUi/Ace/mCanUseAceTalk"}) {
+        const Node* node = hud.FindChild(widget);
+        ASSERT_TRUE(node) << widget;
+        if (node->IsActiveInHierarchy()) {
+          EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*node))) << widget;
+        }
+      }
+    }
+  }
+}
+
+// A box 1000 wide and 200 tall on a screen around the origin, with the only room for it between two things to keep in
+// view. The room is a few pixels more than the box, less than the margin that the speech keeps where it can, and off
+// the heights that lie a round step from the preferred one: the box must still find it and cover neither.
+TEST(SpeechPlacementTest, ABoxFindsTheOnlyRoomThatItFitsWhereverThatLies) {
+  const Rect screen{{-540, -960}, {540, 960}};
+  const Rect extent{{-500, -100}, {500, 100}};
+  struct Case {
+    const char* name;
+    Rect below;
+    Rect above;
+  };
+  const Case cases[] = {
+      {"a room 10 pixels more than the box, under a narrow mark",
+       {{-520, -960}, {520, -300}},
+       {{-100, -90}, {100, 960}}},
+      {"a room 2 pixels more than the box, off the round heights",
+       {{-520, -960}, {520, -297}},
+       {{-520, -95}, {520, 960}}},
+      {"a room just as tall as the box", {{-520, -960}, {520, -313}}, {{-520, -113}, {520, 960}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Rect kept[] = {c.below, c.above};
+    for (const Vec2& preferred : {Vec2(0, 0), Vec2(0, 576), Vec2(0, -576)}) {
+      const Vec2 place = PlaceSpeech(extent, preferred, screen, kept, {});
+      const Rect box{extent.min + place, extent.max + place};
+      EXPECT_FALSE(box.Overlaps(c.below)) << place.y;
+      EXPECT_FALSE(box.Overlaps(c.above)) << place.y;
+    }
+  }
+}
+
+// Where no room is clear of the foes, the box covers as few of them as it can, and the hero never.
+TEST(SpeechPlacementTest, ABoxCoversTheLeastOfTheCrowdAndNoneOfTheHero) {
+  const Rect screen{{-540, -960}, {540, 960}};
+  const Rect extent{{-500, -100}, {500, 100}};
+  const Rect hero[] = {{{-60, -50}, {60, 100}}};
+  // A thin crowd above the hero and a thick one below; the box fits above or below the hero.
+  const Rect foes[] = {{{-400, 300}, {-300, 400}}, {{-400, -500}, {400, -200}}, {{-400, -900}, {400, -500}}};
+  const Vec2 place = PlaceSpeech(extent, {0, -576}, screen, hero, foes);
+  const Rect box{extent.min + place, extent.max + place};
+  EXPECT_FALSE(box.Overlaps(hero[0]));
+  EXPECT_GT(box.min.y, hero[0].max.y);
+  // Clear of the thin crowd too, as there is room for that above the hero.
+  EXPECT_FALSE(box.Overlaps(foes[0]));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/views/HeroReveal.h"
 #include "engine/core/Component.h"
 #include "engine/core/Params.h"
+#include "guide/SpeechPlacement.h"
 
 class BattleCamera;
 class BattleEffectObjectUnit;
@@ -108,8 +109,8 @@ class BattleScene : public Component {
   void EndTreasureShopAnim();
   void StartGuideEvent(const std::string& guideID);
   void EndGuideEvent(const std::string& guideID);
-  /// Where the hero and the foes are on the screen, for the master's speech to keep off them in a lesson.
-  std::vector<Rect> FightersOnScreen() const;
+  /// Where the hero (kept in view) and the foes are on the screen, for the master's speech in a lesson.
+  SpeechSubjects::Seen FightersOnScreen() const;
 
   BattleViewPtr mPlayerUnit;
   Ref<BattleCamera> mCamera;

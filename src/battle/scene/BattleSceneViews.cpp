@@ -132,13 +132,14 @@ void BattleScene::UpdateViews(float step) {
   if (mPlayerUnit) mHeroReveal.Update(*mPlayerUnit, mBattleUnitList, Clock::DeltaTime());
 }
 
-std::vector<Rect> BattleScene::FightersOnScreen() const {
-  std::vector<Rect> fighters;
+SpeechSubjects::Seen BattleScene::FightersOnScreen() const {
+  SpeechSubjects::Seen fighters;
   if (!Camera::Main) return fighters;
   for (const BattleViewPtr& view : mBattleUnitList) {
     if (!view->mBattleUnitConfig || view->mNeedDestroy || !view->mObj || !view->mObj->IsActiveInHierarchy()) continue;
     const Rect area = DrawnArea(*view);
-    fighters.push_back({Camera::Main->WorldToScreen(area.min), Camera::Main->WorldToScreen(area.max)});
+    (view == mPlayerUnit ? fighters.kept : fighters.others)
+        .push_back({Camera::Main->WorldToScreen(area.min), Camera::Main->WorldToScreen(area.max)});
   }
   return fighters;
 }
