@@ -116,7 +116,7 @@ TEST_F(SaveTest, AFailedEncodingKeepsTheOldSaveAndTheChangedFlag) {
 TEST_F(SaveTest, EachUnreadableSaveIsBackedUpOnce) {
   Allow("无法反序列化二级制字符串：");
   // The player is told of each once.
-  for (const auto& [damaged, isNew] : {std::pair("AAAA", true), {"AAAA", false}, {"BBBB", true}}) {
+  for (const auto& [damaged, isNew] : {std::pair("", true), {"", false}, {"AAAA", true}, {"AAAA", false}, {"BBBB", true}}) {
     Store::SetString(KEY_USER_SAVE_DATA, damaged);
     Quit();
     Launch("StartScene");
@@ -125,8 +125,9 @@ TEST_F(SaveTest, EachUnreadableSaveIsBackedUpOnce) {
   }
   FinishFirstGuide();
   ComeBackAfter(0);
-  EXPECT_EQ(Store::GetString("KEY_USER_SAVE_DEMO_DATA_BACKUP_1"), "AAAA");
-  EXPECT_EQ(Store::GetString("KEY_USER_SAVE_DEMO_DATA_BACKUP_2"), "BBBB");
+  EXPECT_EQ(Store::GetString("KEY_USER_SAVE_DEMO_DATA_BACKUP_1", "absent"), "");
+  EXPECT_EQ(Store::GetString("KEY_USER_SAVE_DEMO_DATA_BACKUP_2"), "AAAA");
+  EXPECT_EQ(Store::GetString("KEY_USER_SAVE_DEMO_DATA_BACKUP_3"), "BBBB");
 }
 
 TEST_F(SaveTest, RepairDropsUnknownIdsAndLeavesAHeroOnDuty) {
