@@ -74,8 +74,8 @@ TEST_F(Analytics, AFileThatIsNoneOrIsTheGamesOwnIsRefusedAtTheStartAndNeverWritt
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "store.db-journal"));
     options.settings["analytics_file"] = name;
-    EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<std::runtime_error>(
-                                      testing::HasSubstr(fmt::format("analytics_file {}: {}", (folder / name).string(), said))));
+    EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                                      fmt::format("analytics_file {}: {}", (folder / name).string(), said))));
     options.settings.erase("analytics_file");
   }
   close(pipe);

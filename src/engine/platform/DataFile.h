@@ -8,7 +8,7 @@
 
 /// The files that the engine keeps in the data folder.
 inline constexpr const char* kSettingsFile = "settings.json";
-/// The store; beside it its journal, the copies of it that were set aside and the one being rebuilt, all named after it.
+/// The store; its journal, the copies of it set aside and the one being rebuilt are all named after it.
 inline constexpr const char* kStoreFile = "store.db";
 
 /// Whether `file` lies, after links, right in `folder`.

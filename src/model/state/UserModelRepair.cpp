@@ -40,14 +40,13 @@ bool IsDropped(const std::string& id, const char* kind, const Label& label) {
 /// Gives the picture painted for the piece `from` to the piece `to`, unless `to` has one of its own.
 void MovePaintedWeapon(int64_t from, int64_t to) {
   namespace fs = std::filesystem;
-  const fs::path folder =
-      Application::DataFolder() / fs::path(Constant::RecastingEquip2PngPath).relative_path();
+  const fs::path folder = Application::DataFolder() / fs::path(Constant::RecastingEquip2PngPath).relative_path();
   const fs::path source = folder / (WeaponPictureName(from) + ".png");
   const fs::path target = folder / (WeaponPictureName(to) + ".png");
   std::error_code error;
   if (!fs::is_regular_file(source, error) || fs::exists(target, error)) return;
   fs::rename(source, target, error);
-  if (error) Log::Warning("the picture {} could not be renamed to {}: {}", source.string(), target.string(), error.message());
+  if (error) Log::Warning("the picture {} could not be renamed: {}", source.string(), error.message());
 }
 
 /// Every lookup of a piece goes by the key it is stored under, so a record whose UID says otherwise (only a hand-edited

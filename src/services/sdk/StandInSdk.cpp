@@ -35,8 +35,8 @@ std::filesystem::path StandInSdk::EventFile() {
     throw std::runtime_error(fmt::format("analytics_file {}", error.what()));
   }
   if (IsGameFile(file)) {
-    throw std::runtime_error(fmt::format("analytics_file {}: is a file of the game's own, which the events would spoil",
-                                         file.string()));
+    throw std::runtime_error(
+        fmt::format("analytics_file {}: is a file of the game's own, which the events would spoil", file.string()));
   }
   return file;
 }

@@ -116,7 +116,8 @@ TEST_F(SaveTest, AFailedEncodingKeepsTheOldSaveAndTheChangedFlag) {
 TEST_F(SaveTest, EachUnreadableSaveIsBackedUpOnce) {
   Allow("无法反序列化二级制字符串：");
   // The player is told of each once.
-  for (const auto& [damaged, isNew] : {std::pair("", true), {"", false}, {"AAAA", true}, {"AAAA", false}, {"BBBB", true}}) {
+  for (const auto& [damaged, isNew] :
+       {std::pair("", true), {"", false}, {"AAAA", true}, {"AAAA", false}, {"BBBB", true}}) {
     Store::SetString(KEY_USER_SAVE_DATA, damaged);
     Quit();
     Launch("StartScene");
