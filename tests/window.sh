@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Opens the game on the current display, presses Escape, and clicks the exit pop-up's OK button with the real mouse in a
+# Has the game refuse to start, and closes the message box that says why. Then opens the game on the current display,
+# presses Escape, and clicks the exit pop-up's OK button with the real mouse in a
 # letterboxed window. The game must then quit in good order. Needs xdotool, and the driver to have been built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,6 +10,30 @@ data=$(mktemp -d)
 read -r x y width height < <(printf 'wait 1\nback\nwait 1\ndump buttons\n' | "$root/build/inkclaw-drive" - |
   grep -oiP '"click":"ok","rect":\[\K[0-9,]+' | tr , ' ')
 click=($((130 + (x + width / 2) / 2)) $((960 - (y + height / 2) / 2)))
+
+# A start that is refused says why in a message box as well, for a player who started the game from a launcher.
+: > "$data/settings.json"
+"$root/run.sh" --data-dir "$data" 2>/dev/null &
+refused=$!
+# The box's title is of a type that a search by name does not read.
+named_box() {
+  for window in $(xdotool search --onlyvisible --class '' 2>/dev/null); do
+    [[ $(xdotool getwindowname "$window") == Inkclaw ]] && echo "$window" && return
+  done
+  return 1
+}
+until box=$(named_box); do
+  kill -0 "$refused" 2>/dev/null || { echo "The refused start showed no message box." >&2; exit 1; }
+  sleep 0.5
+done
+eval "$(xdotool getwindowgeometry --shell "$box")"
+for _ in {1..10}; do
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 25)) click 1 sleep 0.5 2>/dev/null || true
+  kill -0 "$refused" 2>/dev/null || break
+done
+if wait "$refused"; then echo "The refused start ended well." >&2; exit 1; fi
+echo "The refused start said why in a message box."
+rm "$data/settings.json"
 
 "$root/run.sh" --data-dir "$data" &
 game=$!

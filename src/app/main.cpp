@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "data/Constant.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
 
 int main(int argc, char** argv) {
   GameOptions options;
@@ -22,7 +23,10 @@ int main(int argc, char** argv) {
   try {
     Game(options).Run();
   } catch (const std::exception& error) {
-    fmt::print(stderr, "inkclaw: {}\n", error.what());
+    const std::string line = fmt::format("inkclaw: {}", error.what());
+    fmt::print(stderr, "{}\n", line);
+    // Started from a launcher, nobody reads the error output.
+    Window::ShowMessage(options.title, line);
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/motion/Tween.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
@@ -61,7 +62,7 @@ void Engine::Start(const EngineOptions& options) {
   Resources::SetRoots(options.resourceRoots);
   Application::Configure({.dataFolder = options.dataFolder, .debug = options.debug, .headless = mHeadless});
   Store::Open(options.dataFolder);
-  Settings::Load(options.dataFolder / "settings.json");
+  Settings::Load(options.dataFolder / kSettingsFile);
   for (const auto& [key, value] : options.settings) Settings::Set(key, value);
 
   if (!mHeadless) {

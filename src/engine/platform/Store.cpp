@@ -256,7 +256,7 @@ void Open(const fs::path& folder) {
   if (error) throw std::runtime_error(fmt::format("cannot use {}: {}", folder.string(), error.message()));
   state->lock.emplace(folder);
 
-  const fs::path file = folder / "store.db";
+  const fs::path file = folder / kStoreFile;
   RequireFileOrNothing(file);
   // The store rolls its journal back into itself when it opens, and would wait on a pipe there for ever.
   RequireFileOrNothing(folder / "store.db-journal");

@@ -98,6 +98,14 @@ std::unique_ptr<Window> Window::OpenOffScreen(Size size) {
   return window;
 }
 
+bool Window::ShowMessage(const std::string& title, const std::string& text) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER")) {
+    if (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") return false;
+  }
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 void Window::Create(const std::string& title, Size size, uint32_t flags) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

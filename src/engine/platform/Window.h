@@ -21,6 +21,9 @@ class Window {
   static std::unique_ptr<Window> Open(const std::string& title);
   /// One that needs no display and does not wait for vertical sync.
   static std::unique_ptr<Window> OpenOffScreen(Size size);
+  /// Shows the text in a message box of its own and waits until it is closed. Tells whether it was shown: without a
+  /// display that can be reached, or with the video driver set to one that shows nothing, it returns at once.
+  static bool ShowMessage(const std::string& title, const std::string& text);
 
   Window(const Window&) = delete;
   ~Window();

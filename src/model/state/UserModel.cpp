@@ -14,13 +14,15 @@
 
 namespace {
 
-/// Copies a stored text that cannot be read to a key of its own, out of reach of the new player's saves. Tells whether
-/// it was not kept before.
+/// Copies a stored text that cannot be read, an empty one too, to a key of its own, out of reach of the new player's
+/// saves. Tells whether it was not kept before.
 bool KeepUnreadableSave(const std::string& text) {
   for (int number = 1;; ++number) {
     const std::string key = fmt::format("{}_BACKUP_{}", Constant::KEY_USER_SAVE_DATA, number);
-    if (SettingsStoreEx::GetString(key) == text) return false;
-    if (SettingsStoreEx::HasKey(key)) continue;
+    if (SettingsStoreEx::HasKey(key)) {
+      if (SettingsStoreEx::GetString(key) == text) return false;
+      continue;
+    }
     SettingsStoreEx::SetString(key, text);
     SettingsStoreEx::Save();
     return true;
@@ -66,8 +68,9 @@ void UserModel::Load() {
     mDataIsChanged = stored->mDataIsChanged;
     return;
   }
-  const std::string unreadable = SettingsStoreEx::GetString(Constant::KEY_USER_SAVE_DATA);
-  mIsUnreadableSaveNew = !unreadable.empty() && KeepUnreadableSave(unreadable);
+  // Only no stored value at all is a new player; an empty one is a save that was lost.
+  mIsUnreadableSaveNew = SettingsStoreEx::HasKey(Constant::KEY_USER_SAVE_DATA) &&
+                         KeepUnreadableSave(SettingsStoreEx::GetString(Constant::KEY_USER_SAVE_DATA));
   LoadInitData();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "data/Constant.h"
 #include "data/Progress.h"
@@ -15,8 +16,10 @@
 #include "data/tables/ItemTables.h"
 #include "data/tables/RewardTables.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "model/state/UserModel.h"
 #include "model/time/WorldTimeManager.h"
+#include "ui/skins/WeaponPicture.h"
 #include "util/Saturating.h"
 #include "util/Utils.h"
 
@@ -31,6 +34,35 @@ bool IsDropped(const std::string& id, const char* kind, const Label& label) {
   if (Table::GetCount() == 0 || Table::Contains(id)) return false;
   Log::Debug("<color=red>{}{}不存在，已经删除</color>", kind, label);
   return true;
+}
+
+/// Gives the picture painted for the piece `from` to the piece `to`, unless `to` has one of its own.
+void MovePaintedWeapon(int64_t from, int64_t to) {
+  namespace fs = std::filesystem;
+  const fs::path folder = Application::DataFolder() / fs::path(Constant::RecastingEquip2PngPath).relative_path();
+  const fs::path source = folder / (WeaponPictureName(from) + ".png");
+  const fs::path target = folder / (WeaponPictureName(to) + ".png");
+  std::error_code error;
+  if (!fs::is_regular_file(source, error) || fs::exists(target, error)) return;
+  fs::rename(source, target, error);
+  if (error) Log::Warning("the picture {} could not be renamed: {}", source.string(), error.message());
+}
+
+/// Every lookup of a piece goes by the key it is stored under, so a record whose UID says otherwise (only a hand-edited
+/// save holds one) takes its key as its UID. A worn slot or a painted picture that followed the record's own UID
+/// follows it to the key, unless that UID is the key of another piece, whose they then are. Keys are unique, so two
+/// records that held the same UID are both kept, each under its own.
+void AgreeEquipmentUIDs(UserModel& user) {
+  for (const auto& [key, piece] : user.mEquipmentInfos) {
+    if (piece->UID == key) continue;
+    const int64_t stray = std::exchange(piece->UID, key);
+    Log::Warning("the piece stored under {} said its UID was {}; it is now {}", key, stray, key);
+    if (user.mEquipmentInfos.contains(stray)) continue;
+    for (const auto& [type, slot] : user.mEquipmentSlotInfos) {
+      if (slot->equipmentUID == stray) slot->equipmentUID = key;
+    }
+    MovePaintedWeapon(stray, key);
+  }
 }
 
 void RemoveUnknownEquipment(UserModel& user) {
@@ -380,6 +412,7 @@ void UserModel::CheckSafeData() {
     mIsInitAutoTime = true;
     mFightAutoTime = StaticConfig::GetFloatDataById("FightAutoInitialTime");
   }
+  AgreeEquipmentUIDs(*this);
   RemoveUnknownEquipment(*this);
   RemoveUnknownRoles(*this);
   RemoveUnknownGoods(*this);

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "data/Constant.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/Settings.h"
 #include "services/sdk/AdvertCard.h"
 #include "ui/DialogManager.h"
@@ -13,7 +15,31 @@ namespace {
 
 std::string AdvertMode() { return Settings::Get("adverts"); }
 
+/// Whether the file is one that the game keeps in its data folder, which a line of events would spoil: the engine's,
+/// or a weapon's painted picture.
+bool IsGameFile(const std::filesystem::path& file) {
+  const std::filesystem::path& folder = Application::DataFolder();
+  const auto pictures = std::filesystem::path(Constant::RecastingEquip2PngPath).relative_path().parent_path();
+  return IsEngineFile(folder, file) || LiesIn(folder / pictures, file);
+}
+
 }  // namespace
+
+std::filesystem::path StandInSdk::EventFile() {
+  const std::string name = Settings::Get("analytics_file");
+  if (name.empty()) return {};
+  const std::filesystem::path file = Application::DataFolder() / name;
+  try {
+    RequireFileOrNothing(file);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("analytics_file {}", error.what()));
+  }
+  if (IsGameFile(file)) {
+    throw std::runtime_error(
+        fmt::format("analytics_file {}: is a file of the game's own, which the events would spoil", file.string()));
+  }
+  return file;
+}
 
 bool StandInSdk::IsAdReady(const std::string& /*placement*/) { return AdvertMode() != "not_ready"; }
 
@@ -29,13 +55,18 @@ void StandInSdk::OpenAd(const std::string& placement, AdStarted started, AdEnded
 }
 
 void StandInSdk::CustomEvent(const std::string& name, const EventParameters& parameters) {
-  const std::string path = Settings::Get("analytics_file");
+  std::filesystem::path path;
+  try {
+    path = EventFile();
+  } catch (const std::exception& error) {
+    return Log::Warning("the event {} is not written: {}", name, error.what());
+  }
   if (path.empty()) return;
   nlohmann::ordered_json line = {{"event", name}, {"params", nlohmann::ordered_json::object()}};
   for (const EventParameter& parameter : parameters) line["params"][parameter.key] = parameter.text;
-  std::ofstream file(Application::DataFolder() / path, std::ios::app);
+  std::ofstream file(path, std::ios::app);
   file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
-  if (!file) Log::Warning("cannot write the event {} to {}", name, path);
+  if (!file) Log::Warning("cannot write the event {} to {}", name, path.string());
 }
 
 void StandInSdk::LevelStart(const std::string& level) { CustomEvent("level_start", {{"level", level}}); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/core/Ref.h"
 #include "services/sdk/PublisherSdk.h"
 
@@ -10,6 +12,10 @@ class AdvertCard;
 /// file named by `analytics_file` (a relative path starts at the data folder), and go nowhere without one.
 class StandInSdk : public PublisherSdk {
  public:
+  /// The file that `analytics_file` names, or nothing without one. Throws std::runtime_error naming it when it is
+  /// neither a regular file nor absent, or is one of the files that the game keeps in its data folder.
+  static std::filesystem::path EventFile();
+
   bool IsAdReady(const std::string& placement) override;
   void OpenAd(const std::string& placement, AdStarted started, AdEnded ended) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 
 #include "data/Constant.h"
 #include "data/StaticConfig.h"
@@ -12,6 +13,7 @@
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/RewardTables.h"
+#include "engine/platform/Application.h"
 #include "model/api/FeatureApi.h"
 #include "model/save/SettingsStoreEx.h"
 #include "model/time/WorldTimeManager.h"
@@ -115,7 +117,8 @@ TEST_F(SaveTest, AFailedEncodingKeepsTheOldSaveAndTheChangedFlag) {
 TEST_F(SaveTest, EachUnreadableSaveIsBackedUpOnce) {
   Allow("无法反序列化二级制字符串：");
   // The player is told of each once.
-  for (const auto& [damaged, isNew] : {std::pair("AAAA", true), {"AAAA", false}, {"BBBB", true}}) {
+  for (const auto& [damaged, isNew] :
+       {std::pair("", true), {"", false}, {"AAAA", true}, {"AAAA", false}, {"BBBB", true}}) {
     Store::SetString(KEY_USER_SAVE_DATA, damaged);
     Quit();
     Launch("StartScene");
@@ -124,8 +127,9 @@ TEST_F(SaveTest, EachUnreadableSaveIsBackedUpOnce) {
   }
   FinishFirstGuide();
   ComeBackAfter(0);
-  EXPECT_EQ(Store::GetString("KEY_USER_SAVE_DEMO_DATA_BACKUP_1"), "AAAA");
-  EXPECT_EQ(Store::GetString("KEY_USER_SAVE_DEMO_DATA_BACKUP_2"), "BBBB");
+  EXPECT_EQ(Store::GetString("KEY_USER_SAVE_DEMO_DATA_BACKUP_1", "absent"), "");
+  EXPECT_EQ(Store::GetString("KEY_USER_SAVE_DEMO_DATA_BACKUP_2"), "AAAA");
+  EXPECT_EQ(Store::GetString("KEY_USER_SAVE_DEMO_DATA_BACKUP_3"), "BBBB");
 }
 
 TEST_F(SaveTest, RepairDropsUnknownIdsAndLeavesAHeroOnDuty) {
@@ -141,6 +145,36 @@ TEST_F(SaveTest, RepairDropsUnknownIdsAndLeavesAHeroOnDuty) {
   EXPECT_EQ(User().mEquipmentSlotInfos.at(EquipmentType::Weapon)->equipmentUID, 0);
   EXPECT_FALSE(User().mProps.contains("spoilt"));
   EXPECT_THAT(User().mTreasureIds, testing::Not(testing::Contains("lost")));
+}
+
+// Records whose UID is not the key they are stored under, as only a hand-edited save holds them: the worn weapon's
+// key was changed and its slot kept the old one; a piece took another piece's key as its UID; two took the same stray
+// UID. Every piece stays, each answers to its key, the slot still holds the weapon, and its picture goes with it.
+TEST_F(SaveTest, RepairGivesEachPieceTheUIDOfItsKeyAndLosesNothing) {
+  constexpr int64_t kStray = 77;
+  FinishFirstGuide();
+  const EquipmentSlotInfoPtr weaponSlot = User().mEquipmentSlotInfos.at(EquipmentType::Weapon);
+  const int64_t weapon = weaponSlot->equipmentUID;
+  const int64_t kept = User().AddEquipment("JIAN201", 1, 1);
+  const std::vector<int64_t> strays = {User().AddEquipment("MZ201", 1, 1), User().AddEquipment("WJ201", 1, 1),
+                                       User().AddEquipment("XZ202", 1, 1)};
+  User().mEquipmentInfos.at(weapon)->UID = weaponSlot->equipmentUID = kStray + 1;
+  User().mEquipmentInfos.at(strays[0])->UID = kept;
+  User().mEquipmentInfos.at(strays[1])->UID = kStray;
+  User().mEquipmentInfos.at(strays[2])->UID = kStray;
+  const std::filesystem::path pictures = Application::DataFolder() / "RecastingEquip";
+  std::filesystem::create_directories(pictures);
+  std::ofstream(pictures / fmt::format("{}equip.png", kStray + 1)) << "painted";
+  const size_t owned = User().mEquipmentInfos.size();
+  ComeBackAfter(5);
+
+  EXPECT_EQ(User().mEquipmentInfos.size(), owned);
+  for (const auto& [uid, piece] : User().mEquipmentInfos) EXPECT_EQ(piece->UID, uid) << piece->ID;
+  EXPECT_EQ(User().mEquipmentSlotInfos.at(EquipmentType::Weapon)->equipmentUID, weapon);
+  EXPECT_TRUE(std::filesystem::exists(pictures / fmt::format("{}equip.png", weapon)));
+  EXPECT_FALSE(std::filesystem::exists(pictures / fmt::format("{}equip.png", kStray + 1)));
+  Run("reach 4\n press enterGame\n until scene MainScene\n settle\n press EquipmentBtn\n press Decompose\n wait 0.5");
+  Run("press Quality1\n press Quality1\n press Spare\n press OK\n wait 0.1\n press \"lv.5 以下\"");
 }
 
 TEST_F(SaveTest, RepairRemovesNothingForATableThatIsMissing) {

@@ -82,6 +82,8 @@ void DecomposeDialog::BuildList() {
   mEquipmentParent->DestroyChildren();
   mPropitems.clear();
   for (const EquipmentInfoPtr& piece : EquipmentSort()) {
+    // A cell finds its piece by the UID, and one that would find none, or another piece, could not be broken down.
+    if (UserModel::Instance->mEquipmentInfos.Get(piece->UID) != piece) continue;
     PropItem* cell = Instantiate(mEquipment, mEquipmentParent);
     cell->Init(piece->UID, std::bind_front(&DecomposeDialog::EventClick, this), true);
     mPropitems.push_back(cell);

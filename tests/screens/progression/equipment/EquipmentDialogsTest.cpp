@@ -143,4 +143,19 @@ TEST_F(EquipmentTest, AQualityThatWasSparedIsNotChosenAfterDecomposing) {
   EXPECT_EQ(Chosen(), Ids{"WJ201"});
 }
 
+// Only a hand-edited save holds a record whose UID is not the key it is stored under: the cell would find no piece,
+// or another one, by it.
+TEST_F(EquipmentTest, APieceThatItsUIDDoesNotFindIsNotOfferedForBreakingDown) {
+  Gain("MZ201", 1, 1);
+  Gain("WJ201", 1, 1)->UID = 1;
+  Gain("XZ202", 1, 1)->UID = User().mEquipmentSlotInfos.at(EquipmentType::Weapon)->equipmentUID;
+  Open(Constant::DecomposeDialog);
+  EXPECT_EQ(Chosen(), Ids{"MZ201"});
+  Run("press Quality1\n press Spare\n press OK\n wait 0.1");
+  Press("lv.5 以下");
+  Run("press Quality1\n press Decompose\n wait 0.5\n press Collect\n wait 0.5");
+  EXPECT_EQ(IdsOf(Pieces::Spare()), (Ids{"WJ201", "XZ202"}));
+  EXPECT_TRUE(User().mEquipmentInfos.contains(User().mEquipmentSlotInfos.at(EquipmentType::Weapon)->equipmentUID));
+}
+
 }  // namespace
