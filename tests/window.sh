@@ -31,6 +31,11 @@ for _ in {1..10}; do
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 25)) click 1 sleep 0.5 2>/dev/null || true
   kill -0 "$refused" 2>/dev/null || break
 done
+if kill -0 "$refused" 2>/dev/null; then
+  kill "$refused"
+  echo "The message box did not close." >&2
+  exit 1
+fi
 if wait "$refused"; then echo "The refused start ended well." >&2; exit 1; fi
 echo "The refused start said why in a message box."
 rm "$data/settings.json"
