@@ -18,31 +18,16 @@ constexpr float kEffectHalfSize = 0.8f;
 constexpr float kLayerDepth = 1;
 constexpr int kGridSide = HeroReveal::kGridSide;
 
-/// The first and last of the hero's cells, along one axis, whose middles lie from `from` up to, but short of, `to`.
-/// An area too narrow to hold a middle takes the cell under its own.
-std::pair<uint8_t, uint8_t> CellSpan(float from, float to, float heroFrom, float heroTo) {
-  const float cell = (heroTo - heroFrom) / kGridSide;
-  if (!(cell > 0)) return {0, 0};
-  from = (std::max(from, heroFrom) - heroFrom) / cell;
-  to = (std::min(to, heroTo) - heroFrom) / cell;
-  int first = static_cast<int>(std::ceil(from - 0.5f));
-  int last = static_cast<int>(std::ceil(to - 0.5f)) - 1;
-  if (first > last) first = last = static_cast<int>((from + to) / 2);
-  return {static_cast<uint8_t>(std::clamp(first, 0, kGridSide - 1)),
-          static_cast<uint8_t>(std::clamp(last, 0, kGridSide - 1))};
-}
-
-template <class Visit>
-void ForEachCell(const CoveredCells& cells, Visit visit) {
-  for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
-    for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) visit(row * kGridSide + column);
-  }
-}
-
-CoveredCells CellsUnder(const Rect& area, const Rect& hero) {
-  const auto [firstColumn, lastColumn] = CellSpan(area.min.x, area.max.x, hero.min.x, hero.max.x);
-  const auto [firstRow, lastRow] = CellSpan(area.min.y, area.max.y, hero.min.y, hero.max.y);
-  return {firstColumn, lastColumn, firstRow, lastRow};
+/// The first and last cells, along one axis of the hero's grid, whose middles lie after `from` and up to `to`, both
+/// counted in cells from the hero's edge. An area too narrow to hold a middle takes the cell under its own.
+std::pair<uint8_t, uint8_t> CellSpan(float from, float to) {
+  from = std::clamp(from, 0.f, static_cast<float>(kGridSide));
+  to = std::clamp(to, 0.f, static_cast<float>(kGridSide));
+  const int first = static_cast<int>(from + 0.5f);
+  const int last = static_cast<int>(to + 0.5f) - 1;
+  if (first <= last) return {static_cast<uint8_t>(first), static_cast<uint8_t>(last)};
+  const auto under = static_cast<uint8_t>(std::min(static_cast<int>((from + to) / 2), kGridSide - 1));
+  return {under, under};
 }
 
 /// How much of each view still shows where `depth` of them cover the same part of the hero. Together they hide no
@@ -73,6 +58,36 @@ Rect AreaOf(const BattleBaseObjectData& data, const Node& node, const BattleUnit
 
 }  // namespace
 
+void HeroReveal::FindDeepestStacks() {
+  // How many cover each cell, from the corners of their blocks.
+  std::array<int, kGridSide * kGridSide> counts{};
+  for (int row = 0; row < kGridSide; ++row) {
+    for (int column = 0; column < kGridSide; ++column) {
+      int& count = counts[row * kGridSide + column];
+      count = mCoverEdges[row * kEdgeSide + column];
+      if (row > 0) count += counts[(row - 1) * kGridSide + column];
+      if (column > 0) count += counts[row * kGridSide + column - 1];
+      if (row > 0 && column > 0) count -= counts[(row - 1) * kGridSide + column - 1];
+    }
+  }
+  // The deepest in each block of cells: first along each row between two columns, then over the rows between two.
+  for (int firstColumn = 0; firstColumn < kGridSide; ++firstColumn) {
+    std::array<int, kGridSide> alongRows{};
+    for (int lastColumn = firstColumn; lastColumn < kGridSide; ++lastColumn) {
+      for (int row = 0; row < kGridSide; ++row) {
+        alongRows[row] = std::max(alongRows[row], counts[row * kGridSide + lastColumn]);
+      }
+      for (int firstRow = 0; firstRow < kGridSide; ++firstRow) {
+        int deepest = 0;
+        for (int lastRow = firstRow; lastRow < kGridSide; ++lastRow) {
+          deepest = std::max(deepest, alongRows[lastRow]);
+          mDeepestStacks[DeepestIndex(firstRow, lastRow, firstColumn, lastColumn)] = static_cast<uint16_t>(deepest);
+        }
+      }
+    }
+  }
+}
+
 Rect DrawnArea(const BattleBaseObjectUnit& view) {
   return AreaOf(*view.mBaseObjectData, *view.mObj, view.mBattleUnitConfig.Get());
 }
@@ -90,10 +105,14 @@ void HeroReveal::SetEnabled(bool enabled) {
 
 void HeroReveal::Update(const BattleBaseObjectUnit& hero, const std::vector<BattleViewPtr>& views, float seconds) {
   if (!mIsEnabled) return;
-  mCoverCounts.fill(0);
+  mCoverEdges.fill(0);
+  bool isCovered = false;
   if (hero.mObj) {
     const float heroDepth = hero.mBaseObjectData->mPos.z;
     const Rect heroBody = DrawnArea(hero);
+    // Cells per world unit; a hero with no area is a single cell.
+    const Vec2 size = heroBody.Size();
+    const Vec2 cellsPerUnit = size.x > 0 && size.y > 0 ? Vec2(kGridSide) / size : Vec2(0);
     for (const BattleViewPtr& view : views) {
       if (view.get() == &hero) continue;
       // A smaller depth is drawn in front. Among fighters the lower stands in front; the parts of an effect reach in
@@ -115,17 +134,25 @@ void HeroReveal::Update(const BattleBaseObjectUnit& hero, const std::vector<Batt
       }
       HeroFade* fade = view->mHeroFade.Get();
       fade->mIsCovering = true;
-      fade->mCells = CellsUnder(area, heroBody);
-      ForEachCell(fade->mCells, [this](int cell) { ++mCoverCounts[cell]; });
+      const Vec2 from = (area.min - heroBody.min) * cellsPerUnit;
+      const Vec2 to = (area.max - heroBody.min) * cellsPerUnit;
+      const auto [firstColumn, lastColumn] = CellSpan(from.x, to.x);
+      const auto [firstRow, lastRow] = CellSpan(from.y, to.y);
+      fade->mCells = {firstColumn, lastColumn, firstRow, lastRow};
+      // The corners of a block of cells: summed from the first cell on, they count one over each cell of the block.
+      ++mCoverEdges[firstRow * kEdgeSide + firstColumn];
+      --mCoverEdges[firstRow * kEdgeSide + lastColumn + 1];
+      --mCoverEdges[(lastRow + 1) * kEdgeSide + firstColumn];
+      ++mCoverEdges[(lastRow + 1) * kEdgeSide + lastColumn + 1];
+      isCovered = true;
       if (!std::exchange(fade->mIsRunning, true)) mFades.emplace_back(fade);
     }
   }
 
   // A view shares the fade with those that cover the same part of the hero, by the deepest stack that it is in.
+  if (isCovered) FindDeepestStacks();
   const auto deepestStack = [this](const CoveredCells& cells) {
-    int depth = 0;
-    ForEachCell(cells, [this, &depth](int cell) { depth = std::max<int>(depth, mCoverCounts[cell]); });
-    return depth;
+    return mDeepestStacks[DeepestIndex(cells.firstRow, cells.lastRow, cells.firstColumn, cells.lastColumn)];
   };
   const float step = seconds * (1 - kCoveringAlpha) / kFadeSeconds;
   std::erase_if(mFades, [step, &deepestStack](const Ref<HeroFade>& fade) {

@@ -53,8 +53,18 @@ class HeroReveal {
  private:
   /// Only the fades that are on their way or held down: a view at full strength that covers nothing has none here.
   std::vector<Ref<HeroFade>> mFades;
-  /// How many views cover each cell this step, row after row.
-  std::array<uint16_t, kGridSide * kGridSide> mCoverCounts{};
+  static constexpr int kEdgeSide = kGridSide + 1;
+  static constexpr int DeepestIndex(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    return ((firstRow * kGridSide + lastRow) * kGridSide + firstColumn) * kGridSide + lastColumn;
+  }
+  /// Fills the deepest stacks from the corners of this step's covers.
+  void FindDeepestStacks();
+
+  /// The corners of each view's block of cells, this step: +1 at its first cell and past its last, -1 at the other
+  /// two, on a grid one cell wider and taller than the hero's.
+  std::array<int, kEdgeSide * kEdgeSide> mCoverEdges{};
+  /// How many views cover the deepest cell of each block of cells, by its first and last row and column.
+  std::array<uint16_t, kGridSide * kGridSide * kGridSide * kGridSide> mDeepestStacks{};
   bool mIsEnabled = true;
 };
 
