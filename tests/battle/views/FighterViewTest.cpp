@@ -33,20 +33,21 @@ TEST_F(FighterViewTest, WhatIsDrawnOverTheHeroFadesWhileItCoversItAndOnlyThen) {
   EXPECT_EQ(Strength(*aside), 1);
 
   // An effect is drawn over the hero from anywhere in its layer.
-  const BattleEffectObjectData& hit = ShowEffect("HitCircular", {.position = {0, 1.2f}});
+  BattleEffectObjectData& hit = ShowEffect("HitCircular", {.position = {0, 1.2f}});
   Wait(0.1f);
   EXPECT_LT(Strength(hit), 1);
+  hit.End();
 
   inFront->SetPosWithOutZ({0.3f, -4});
   Wait(HeroReveal::kFadeSeconds + 0.05f);
   EXPECT_EQ(Strength(*inFront), 1);
 
-  // A view that leaves while faded gives its node back to the pool whole.
+  // A view that leaves while faded gives its node back to the pool whole. It is the only one over the hero.
   const BattleUnitPtr fallen = SpawnEnemy({-0.3f, -0.5f});
   Wait(1);
   const Ref<Group> fade = fallen->mBattleBaseObjectUnit->mObj->GetComponent<Group>();
   ASSERT_TRUE(fade);
-  EXPECT_LT(fade->alpha, 1);
+  EXPECT_FLOAT_EQ(fade->alpha, HeroReveal::kCoveringAlpha);
   Kill(*fallen);
   ASSERT_TRUE(WaitUntil([&] { return !fallen->mBattleBaseObjectUnit || !fallen->mBattleBaseObjectUnit->mObj; }, 5));
   ASSERT_TRUE(fade);
@@ -56,14 +57,63 @@ TEST_F(FighterViewTest, WhatIsDrawnOverTheHeroFadesWhileItCoversItAndOnlyThen) {
   EXPECT_TRUE(WaitUntil([] { return Battle().mScene->Reveal().FadesRunning() == 0; }, 3));
 }
 
-TEST_F(FighterViewTest, TheHeroShowsThroughAStackOfCoveringViewsAsThroughOne) {
+TEST_F(FighterViewTest, ViewsShareTheFadeOnlyWithThoseOverTheSamePartOfTheHero) {
   Hero().SetPosWithOutZ({0, 0});
-  std::vector<BattleUnitPtr> stack;
-  for (int i = 0; i < 4; ++i) stack.push_back(SpawnEnemy({0.1f * static_cast<float>(i), -0.2f - 0.1f * static_cast<float>(i)}));
-  Wait(1);
-  float heroShowing = 1;
-  for (const BattleUnitPtr& enemy : stack) heroShowing *= 1 - Strength(*enemy);
-  EXPECT_NEAR(heroShowing, 1 - HeroReveal::kCoveringAlpha, 0.01f);
+  // Each crowd is a list of stacks over the hero: the enemies of a stack stand on one spot, and no two stacks overlap.
+  const auto stack = [](int count, float x, float drift) {
+    std::vector<Vec2> places;
+    for (int i = 0; i < count; ++i) {
+      places.emplace_back(x + drift * static_cast<float>(i), -0.2f - 0.1f * static_cast<float>(i));
+    }
+    return places;
+  };
+  const float apart = 0.9f;
+  const struct {
+    const char* crowd;
+    std::vector<std::vector<Vec2>> stacks;
+  } cases[] = {{"one alone", {stack(1, 0.3f, 0)}},
+               {"two side by side", {stack(1, -apart, 0), stack(1, apart, 0)}},
+               {"two on one spot", {stack(2, 0, 0.1f)}},
+               {"four on one spot", {stack(4, 0, 0.1f)}},
+               {"eight on one spot", {stack(8, 0, 0.05f)}},
+               {"three on one spot beside one alone", {stack(3, -apart, -0.05f), stack(1, apart, 0)}}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.crowd);
+    std::vector<std::vector<BattleUnitPtr>> crowd;
+    for (const std::vector<Vec2>& places : test.stacks) {
+      crowd.emplace_back();
+      for (Vec2 place : places) crowd.back().push_back(SpawnEnemy(place));
+    }
+    Wait(1);
+    const Rect hero = DrawnArea(*Hero().mBattleBaseObjectUnit);
+    for (size_t i = 0; i < crowd.size(); ++i) {
+      float heroShowing = 1;
+      for (const BattleUnitPtr& enemy : crowd[i]) {
+        const Rect area = DrawnArea(*enemy->mBattleBaseObjectUnit);
+        ASSERT_TRUE(area.Overlaps(hero));
+        for (size_t other = i + 1; other < crowd.size(); ++other) {
+          for (const BattleUnitPtr& neighbour : crowd[other]) {
+            ASSERT_FALSE(area.Overlaps(DrawnArea(*neighbour->mBattleBaseObjectUnit)));
+          }
+        }
+        const float strength = Strength(*enemy);
+        heroShowing *= 1 - strength;
+        if (crowd[i].size() == 1) {
+          EXPECT_FLOAT_EQ(strength, HeroReveal::kCoveringAlpha);
+        } else {
+          EXPECT_GE(strength, 0.15f);
+          EXPECT_LT(strength, HeroReveal::kCoveringAlpha);
+        }
+      }
+      if (crowd[i].size() <= 4) {
+        EXPECT_GE(heroShowing, 0.5f) << "through a stack of " << crowd[i].size();
+      }
+    }
+    for (const std::vector<BattleUnitPtr>& enemies : crowd) {
+      for (const BattleUnitPtr& enemy : enemies) enemy->End();
+    }
+    ASSERT_TRUE(WaitUntil([] { return Battle().mScene->Reveal().FadesRunning() == 0; }, 3));
+  }
 }
 
 TEST_F(FighterViewTest, AnEnemyCannotBeSeenOrHitUntilItHasAppeared) {
