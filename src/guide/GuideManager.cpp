@@ -155,15 +155,16 @@ void GuideManager::ExecGuid() {
   PlaceTip(*step, place);
 }
 
-std::optional<Rect> GuideManager::TipExtent(const GuideItem& step) const {
-  std::optional<Rect> extent = ExtentOf(*mTipCtrl->GetNode());
-  if (!mTipCtrl->IsActive() || !extent) return {};
-  // The hint to go on hangs under the bubble.
+std::vector<Rect> GuideManager::TipParts(const GuideItem& step) const {
+  std::optional<Rect> bubble = ExtentOf(*mTipCtrl->GetNode());
+  if (!mTipCtrl->IsActive() || !bubble) return {};
+  std::vector<Rect> parts{*bubble};
+  // The hint to go on hangs under the bubble, at its side.
   Node& hint = step.mGuideType == GuideType::Dialogue ? mDialogueGuideCtrl->Box() : *mTapAnywhereHint;
   if (hint.IsActiveInHierarchy()) {
-    if (const auto hintExtent = ExtentOf(hint)) extent = Union(*extent, *hintExtent);
+    if (const auto hintExtent = ExtentOf(hint)) parts.push_back(*hintExtent);
   }
-  return extent;
+  return parts;
 }
 
 std::vector<Rect> GuideManager::MarksInView(const GuideItem& step) const {
@@ -173,8 +174,8 @@ std::vector<Rect> GuideManager::MarksInView(const GuideItem& step) const {
 }
 
 void GuideManager::PlaceTip(const GuideItem& step, Vec2 preferred) {
-  const std::optional<Rect> extent = TipExtent(step);
-  if (!extent) return;
+  const std::vector<Rect> parts = TipParts(step);
+  if (parts.empty()) return;
   const Rect screen = PointerEvents::ScreenRect(*GetNode());
   const Vec2 origin = screen.Center();
   SpeechSubjects::Seen subjects = SpeechSubjects::InView();
@@ -182,7 +183,7 @@ void GuideManager::PlaceTip(const GuideItem& step, Vec2 preferred) {
   kept.insert(kept.end(), subjects.kept.begin(), subjects.kept.end());
   for (Rect& rect : kept) rect = Moved(rect, -origin);
   for (Rect& rect : subjects.others) rect = Moved(rect, -origin);
-  const Vec2 place = PlaceSpeech(*extent, preferred, Moved(screen, -origin), kept, subjects.others);
+  const Vec2 place = PlaceSpeech(parts, preferred, Moved(screen, -origin), kept, subjects.others);
   if (place == Vec2(mTipCtrl->GetNode()->LocalPosition())) return;
   mTipCtrl->MoveTo(place);
   mTapAnywhereHint->SetLocalPosition(place);
@@ -191,11 +192,13 @@ void GuideManager::PlaceTip(const GuideItem& step, Vec2 preferred) {
 
 void GuideManager::KeepTipClear() {
   if (!mIsShown || !mCurGuide) return;
-  const std::optional<Rect> extent = TipExtent(*mCurGuide);
-  if (!extent) return;
-  const Rect tip = Moved(*extent, Vec2(mTipCtrl->GetNode()->Position()));
+  const std::vector<Rect> parts = TipParts(*mCurGuide);
+  const Vec2 at(mTipCtrl->GetNode()->Position());
   const std::vector<Rect> marks = MarksInView(*mCurGuide);
-  if (std::ranges::none_of(marks, [&](const Rect& mark) { return tip.Overlaps(mark); })) return;
+  const bool isClear = std::ranges::none_of(parts, [&](const Rect& part) {
+    return std::ranges::any_of(marks, [&](const Rect& mark) { return Moved(part, at).Overlaps(mark); });
+  });
+  if (isClear) return;
   PlaceTip(*mCurGuide, TipPlace(mCurGuide->mGuideTipsPosition, GetNode()->Size().y));
 }
 

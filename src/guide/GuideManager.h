@@ -57,8 +57,8 @@ class GuideManager : public CustomBehaviour {
   void ExecGuid();
   void MaskTouches(float seconds);
   void ShowSpotlight(const GuideItem& step, bool dim);
-  /// The box of the speech and the hint under it, around the speech's own place; none while it does not show.
-  std::optional<Rect> TipExtent(const GuideItem& step) const;
+  /// The boxes of the speech and of the hint under it, around the speech's own place; none while it does not show.
+  std::vector<Rect> TipParts(const GuideItem& step) const;
   /// The screen rectangles of the step's target and of the marks in view, which the speech must never cover.
   std::vector<Rect> MarksInView(const GuideItem& step) const;
   /// Moves the speech off the target, the marks and the subjects in view, as near to its step's place as it can.

@@ -56,22 +56,27 @@ SpeechSubjects::Seen SpeechSubjects::InView() {
   return sFind();
 }
 
-Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, std::span<const Rect> targets,
+Vec2 PlaceSpeech(std::span<const Rect> parts, Vec2 preferred, const Rect& screen, std::span<const Rect> targets,
                  std::span<const Rect> landmarks) {
+  if (parts.empty()) return preferred;
+  Rect extent = parts.front();
+  for (const Rect& part : parts) extent = {glm::min(extent.min, part.min), glm::max(extent.max, part.max)};
   const float lowest = screen.min.y - extent.min.y;
   const float highest = screen.max.y - extent.max.y;
   const float x = Clamped(preferred.x, screen.min.x - extent.min.x, screen.max.x - extent.max.x);
   const float first = Clamped(preferred.y, lowest, highest);
   if (lowest > highest) return {x, first};
 
-  // What the box covers changes course only where one of its edges meets an edge of a rectangle or of the margin
-  // around it, so the best heights lie among those and the ends of the screen, however little room they leave.
+  // What the box covers changes course only where an edge of one of its parts meets an edge of a rectangle or of the
+  // margin around it, so the best heights lie among those and the ends of the screen, however little room they leave.
   std::vector<float> heights{first, lowest, highest};
   for (const std::span<const Rect> rects : {targets, landmarks}) {
     for (const Rect& rect : rects) {
-      for (const float margin : {0.f, kGap}) {
-        heights.push_back(rect.min.y - margin - extent.max.y);
-        heights.push_back(rect.max.y + margin - extent.min.y);
+      for (const Rect& part : parts) {
+        for (const float margin : {0.f, kGap}) {
+          heights.push_back(rect.min.y - margin - part.max.y);
+          heights.push_back(rect.max.y + margin - part.min.y);
+        }
       }
     }
   }
@@ -84,13 +89,15 @@ Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, std::sp
   });
   // What it covers of the targets, then of the margin around them, then of the rest: each decides, whatever the next.
   const auto cost = [&](float y) {
-    const Rect box = Moved(extent, {x, y});
     std::tuple<float, float, float> covered{0, 0, 0};
-    for (const Rect& target : targets) {
-      std::get<0>(covered) += OverlapArea(box, target, 0);
-      std::get<1>(covered) += OverlapArea(box, target, kGap);
+    for (const Rect& part : parts) {
+      const Rect box = Moved(part, {x, y});
+      for (const Rect& target : targets) {
+        std::get<0>(covered) += OverlapArea(box, target, 0);
+        std::get<1>(covered) += OverlapArea(box, target, kGap);
+      }
+      for (const Rect& landmark : landmarks) std::get<2>(covered) += OverlapArea(box, landmark, kGap);
     }
-    for (const Rect& landmark : landmarks) std::get<2>(covered) += OverlapArea(box, landmark, kGap);
     return covered;
   };
   float best = first;
@@ -103,4 +110,9 @@ Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, std::sp
     }
   }
   return {x, best};
+}
+
+Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, std::span<const Rect> targets,
+                 std::span<const Rect> landmarks) {
+  return PlaceSpeech(std::span(&extent, 1), preferred, screen, targets, landmarks);
 }

@@ -51,3 +51,7 @@ class SpeechSubjects {
 /// one frame, such as the screen's.
 Vec2 PlaceSpeech(const Rect& extent, Vec2 preferred, const Rect& screen, std::span<const Rect> targets,
                  std::span<const Rect> landmarks);
+/// The same for a speech whose box is made of parts, such as the bubble and the hint that hangs under it: only what
+/// the parts cover counts, not the room between them.
+Vec2 PlaceSpeech(std::span<const Rect> parts, Vec2 preferred, const Rect& screen, std::span<const Rect> targets,
+                 std::span<const Rect> landmarks);

@@ -30,12 +30,13 @@ TEST_F(SpotlightTest, ADialogOverTheTargetCanBeClosedAndTheLessonGoesOn) {
 namespace {
 
 Rect BoxAround(const Node& node) {
-  Rect box = PointerEvents::ScreenRect(node);
+  std::optional<Rect> box;
   for (const Node* child : node.Children()) {
+    if (!child->IsActiveInHierarchy()) continue;
     const Rect rect = PointerEvents::ScreenRect(*child);
-    box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
+    box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
   }
-  return box;
+  return box.value_or(PointerEvents::ScreenRect(node));
 }
 
 TEST_F(SpotlightTest, TheSpeechLeavesTheDialogsTitleAndTheTargetInView) {
@@ -50,17 +51,22 @@ TEST_F(SpotlightTest, TheSpeechLeavesTheDialogsTitleAndTheTargetInView) {
   EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*Node::Find("Receive"))));
 }
 
-/// The speech as it shows: the bubble with its portrait, and the hint to go on under it.
-Rect SpeechBox() {
+/// The speech as it shows: the bubble with its portrait, and the hint to go on under it at its side.
+struct Speech {
+  std::vector<Rect> parts;
+  bool Overlaps(const Rect& rect) const {
+    return std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(rect); });
+  }
+};
+
+Speech SpeechBox() {
   const Node& guide = *World::Root().GetComponentInChildren<GuideManager>()->GetNode();
-  Rect box = BoxAround(*World::Root().GetComponentInChildren<TipCtrl>()->GetNode());
+  Speech speech{{BoxAround(*World::Root().GetComponentInChildren<TipCtrl>()->GetNode())}};
   for (const char* hint : {"mDialogueGuideCtrl/mRootAnimator", "mTapAnywhereHint"}) {
     const Node* node = guide.FindChild(hint);
-    if (!node || !node->IsActiveInHierarchy()) continue;
-    const Rect around = BoxAround(*node);
-    box = {glm::min(box.min, around.min), glm::max(box.max, around.max)};
+    if (node && node->IsActiveInHierarchy()) speech.parts.push_back(BoxAround(*node));
   }
-  return box;
+  return speech;
 }
 
 // The lessons of the first battles, as the driver's tutorial-follower plays them and as a person played them in a
@@ -103,7 +109,7 @@ TEST_F(SpotlightTest, TheSpeechInABattleLessonLeavesTheHudTheHeroAndTheLessonsSu
         Run(tutorial + c.script);
       }
       Wait(0.5);
-      const Rect speech = SpeechBox();
+      const Speech speech = SpeechBox();
       const SpeechSubjects::Seen fighters = BattleManager::Instance->mScene->FightersOnScreen();
       ASSERT_EQ(fighters.kept.size(), 1);
       EXPECT_FALSE(speech.Overlaps(fighters.kept.front())) << "the hero";
@@ -163,6 +169,17 @@ TEST(SpeechPlacementTest, ABoxFindsTheOnlyRoomThatItFitsWhereverThatLies) {
       EXPECT_FALSE(box.Overlaps(c.above)) << place.y;
     }
   }
+}
+
+// The hint hangs under one side of the bubble: the room beside it is no part of the speech.
+TEST(SpeechPlacementTest, OnlyWhatThePartsOfTheBoxCoverCounts) {
+  const Rect screen{{-540, -960}, {540, 960}};
+  const Rect parts[] = {{{-500, -100}, {500, 100}}, {{300, -140}, {450, -100}}};
+  // Under the middle of the bubble, higher than the hint's foot and clear of the bubble by more than the margin.
+  const Rect hero[] = {{{-60, -400}, {60, -130}}};
+  EXPECT_EQ(PlaceSpeech(parts, {0, 0}, screen, hero, {}), Vec2(0, 0));
+  const Rect whole{{-500, -140}, {500, 100}};
+  EXPECT_NE(PlaceSpeech(whole, {0, 0}, screen, hero, {}), Vec2(0, 0));
 }
 
 // Where no room is clear of the foes, the box covers as few of them as it can, and the hero never.
