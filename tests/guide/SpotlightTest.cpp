@@ -135,6 +135,10 @@ TEST_F(SpotlightTest, TheSpeechInABattleLessonLeavesTheHudTheHeroAndTheLessonsSu
           EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*node))) << widget;
         }
       }
+      // The ring that the paw goes round in the ace lesson, where there is room beside the hero and the HUD.
+      if (const Node* demo = Node::Find("AceDemo"); notch == 0 && demo && demo->IsActiveInHierarchy()) {
+        EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*demo->Children().front()))) << "the ring";
+      }
     }
   }
 }

@@ -109,7 +109,8 @@ class BattleScene : public Component {
   void EndTreasureShopAnim();
   void StartGuideEvent(const std::string& guideID);
   void EndGuideEvent(const std::string& guideID);
-  /// Where the hero (kept in view) and the foes are on the screen, for the master's speech in a lesson.
+  /// Where the hero (kept in view), the foes and the ace lesson's ring are on the screen, for the master's speech in a
+  /// lesson.
   SpeechSubjects::Seen FightersOnScreen() const;
 
   BattleViewPtr mPlayerUnit;

@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/widgets/PointerEvents.h"
 #include "model/state/GoodsInfo.h"
 #include "skills/dialogs/BuildLooks.h"
 #include "ui/EngineHelper.h"
@@ -140,6 +141,11 @@ SpeechSubjects::Seen BattleScene::FightersOnScreen() const {
     const Rect area = DrawnArea(*view);
     (view == mPlayerUnit ? fighters.kept : fighters.others)
         .push_back({Camera::Main->WorldToScreen(area.min), Camera::Main->WorldToScreen(area.max)});
+  }
+  // The ring that the ace lesson's paw goes round is covered as little as the foes are. Where a notch leaves no room
+  // for the speech between it and the top of the screen, the hero and the HUD come first.
+  if (const Node* demo = Node::Find("AceDemo"); demo && demo->IsActiveInHierarchy() && !demo->Children().empty()) {
+    fighters.others.push_back(PointerEvents::ScreenRect(*demo->Children().front()));
   }
   return fighters;
 }
