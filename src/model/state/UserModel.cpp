@@ -114,8 +114,7 @@ void UserModel::Init() {
 
 void UserModel::CheckBattlePassSeason() {
   const int64_t seasonEnd = GameFunction::GetBattlePassEndDownTime();
-  if (SeasonEndInForce(mBattlePassOverTimeSpan, kPassEndBehindKey) >= seasonEnd) return;
-  BeginSeasonOnThisClock(kPassEndBehindKey);
+  if (mBattlePassOverTimeSpan >= seasonEnd) return;
   mBattlePassOverTimeSpan = seasonEnd;
   mBattlePassDailyExp = 0;
   mBattlePassDailyTasks.clear();

@@ -57,20 +57,11 @@ class UserModel : public DataModel, public IMessageHandler {
   void FishDownTime();
   void TravelCateDownTime();
   /// Takes now as the last pass. A clock that has stood behind it for over a week is believed at last, and a season
-  /// that it would end is ended.
+  /// stored while it was ahead is brought back to that clock's weeks.
   void UpdateReflashTime();
   /// The moment from which the countdowns have run: the last pass, or while the clock stands behind it the last pass
   /// on the clock as it runs.
   int64_t LastPassSince() const;
-  /// Where the end that a season had when the clock was first seen behind the last pass is noted, until the season
-  /// begins anew; an end beyond the week in which the clock came behind may have come from a clock that was ahead.
-  static constexpr const char* kTowerEndBehindKey = "CLIMB_TOWER_OVER_TIME_BEHIND";
-  static constexpr const char* kPassEndBehindKey = "BATTLE_PASS_OVER_TIME_BEHIND";
-  /// When a season stored as ending at `end` ends: while the clock stands behind the last pass, the end noted under
-  /// `noteKey` holds no longer than the week in which the clock was first seen behind.
-  int64_t SeasonEndInForce(int64_t end, const char* noteKey) const;
-  /// A season begun now ends as the clock now says.
-  static void BeginSeasonOnThisClock(const char* noteKey);
   /// Advances every countdown by the time since the last pass.
   void UpdateOffLineData();
   void OffLineAdsBoxDownTime(int64_t seconds);

@@ -5,7 +5,6 @@
 #include "data/rules/RewardRules.h"
 #include "data/rules/WeekRules.h"
 #include "data/tables/ChapterTables.h"
-#include "engine/platform/Store.h"
 #include "model/state/UserModel.h"
 #include "model/time/ClockWatch.h"
 #include "model/time/WorldTimeManager.h"
@@ -127,40 +126,23 @@ void UserModel::UpdateOffLineData() {
 }
 
 void UserModel::UpdateReflashTime() {
-  const int64_t towerEnd = SeasonEndInForce(mClimbTowerOverTimeSpan, kTowerEndBehindKey);
-  const int64_t passEnd = SeasonEndInForce(mBattlePassOverTimeSpan, kPassEndBehindKey);
-  const int64_t now = Now();
-  const ClockWatch::Look look = PassWatch().Take(mLastReflashTime, now);
+  const ClockWatch::Look look = PassWatch().Take(mLastReflashTime, Now());
   mLastReflashTime = look.kept;
   mDataIsChanged = true;
-  for (const auto& [end, noteKey] : {std::pair{mClimbTowerOverTimeSpan, kTowerEndBehindKey},
-                                     std::pair{mBattlePassOverTimeSpan, kPassEndBehindKey}}) {
-    if (now >= mLastReflashTime) {
-      Store::DeleteKey(noteKey);
-    } else if (!Store::HasKey(noteKey)) {
-      Store::SetString(noteKey, std::to_string(end));
-    }
-  }
   if (!look.believedSince) return;
-  // A season that began on a clock that was ahead ends with the week in which the clock came right.
-  mClimbTowerOverTimeSpan = towerEnd;
-  mBattlePassOverTimeSpan = passEnd;
+  // Until now a clock behind the last pass might have been the wrong one, so a season stored before it stood behind
+  // held, however far ahead it ends: a clock set back must not end the real week's season. Believed, the clock ends a
+  // season that began while it was ahead with the week in which it could first be believed. So the player keeps what
+  // was earned in the week behind, and the season ends on a Sunday of this clock within two weeks of its coming right,
+  // or at once for a player who was away longer.
+  const int64_t end = GameFunction::GetEndOfWeek(*look.believedSince + ClockWatch::kBelievedAfter);
+  mClimbTowerOverTimeSpan = std::min(mClimbTowerOverTimeSpan, end);
+  mBattlePassOverTimeSpan = std::min(mBattlePassOverTimeSpan, end);
   InitClimbTowerRankData();
   CheckBattlePassSeason();
 }
 
 int64_t UserModel::LastPassSince() const { return PassWatch().Since(mLastReflashTime, Now()); }
-
-int64_t UserModel::SeasonEndInForce(int64_t end, const char* noteKey) const {
-  const int64_t now = Now();
-  const auto behindSince = PassWatch().BehindSince(mLastReflashTime, now);
-  if (!behindSince || Store::GetString(noteKey) != std::to_string(end)) return end;
-  return std::min(end, GameFunction::GetEndOfWeek(*behindSince));
-}
-
-void UserModel::BeginSeasonOnThisClock(const char* noteKey) {
-  if (Store::HasKey(noteKey)) Store::SetString(noteKey, "");
-}
 
 void UserModel::UpdateShopBoxDownTime() {
   if (Repeat(mShopItemDownTime, OneSecondOf(mShopItemDownTime), kOffersInterval) > 0) RefreshShopItem();

@@ -81,12 +81,11 @@ void GrowByOneDay(ClimbTowerPersonInfo& rival, const Static_RankPerformer_t& per
 
 void UserModel::InitClimbTowerRankData() {
   const int64_t seasonEnd = GameFunction::GetClimbTowerEndDownTime();
-  const bool isNewSeason = SeasonEndInForce(mClimbTowerOverTimeSpan, kTowerEndBehindKey) < seasonEnd;
+  const bool isNewSeason = mClimbTowerOverTimeSpan < seasonEnd;
   if (isNewSeason || mClimbTowerEnvironmentIDs.empty()) {
     mClimbTowerEnvironmentIDs = {GameFunction::GetRandomClimbTowerEnvironmentID()};
   }
   if (isNewSeason) {
-    BeginSeasonOnThisClock(kTowerEndBehindKey);
     mClimbTowerOverTimeSpan = seasonEnd;
     mClimbTowerWaveIndex = 0;
     mClimbTowerRewardID = kNoChest;
@@ -161,7 +160,7 @@ void UserModel::RefreshRankPersonInfoOnce(int64_t timestamp) {
 
 void UserModel::UpdataOffLineClimbTowerTime() {
   if (!IsTowerUnlocked(*this)) return;
-  const int64_t end = std::min(SeasonEndInForce(mClimbTowerOverTimeSpan, kTowerEndBehindKey), WorldTimeManager::Instance->TimestampNow());
+  const int64_t end = std::min(mClimbTowerOverTimeSpan, WorldTimeManager::Instance->TimestampNow());
   const int64_t since = LastPassSince();
   const int64_t gap = SaturatingSub(end, since);
   if (gap <= 0) return;

@@ -425,39 +425,79 @@ int64_t IdleGoldPerHour() {
   return Utils::ParseList<int64_t>(chapter->TimeGold).at(step);
 }
 
-// A device clock set wrong for one start, over the end of a day, a week or a month or by years, leaves times that a
-// real player holds. The repair at each start must leave them as they are, and once the clock is right the game
-// neither pays nor resets again what the player had, nor holds back a day or a season: the season that runs when the
-// clock is right ends on its Sunday, keeps the player's place for its reward and begins anew.
-TEST_F(SaveTest, AClockSetWrongForOneStartCostsNothingOnceItIsRight) {
+constexpr int64_t kHour = 3'600'000;
+constexpr int64_t kDay = 24 * kHour;
+
+/// The moment that a clock written as in `Driver::kDefaultClock` shows.
+int64_t MomentOf(const char* clock) {
+  std::tm fields{};
+  strptime(clock, "%Y-%m-%dT%H:%M:%S%z", &fields);
+  const long offset = fields.tm_gmtoff;
+  return (timegm(&fields) - offset) * 1000;
+}
+
+/// A moment as the game's clock shows it.
+std::string Written(int64_t moment) {
+  const DateTime time = Utils::TimestampToDateTime(moment, Utils::kGameZoneHours);
+  return fmt::format("{}-{:02}-{:02} {:02}:{:02}", time.year, time.month, time.day, time.hour, time.minute);
+}
+
+// A device clock set wrong for one start or for days, over the end of a day, a week or a month or by years, leaves
+// times that a real player holds. The repair at each start must leave them as they are. A clock behind what the game
+// last saw may be the wrong one, so it ends no season that the player is playing and pays or resets nothing twice,
+// while the time that it runs on is counted. Once the clock is right, the season that runs ends on a Sunday: that of
+// the week played, or for one that began on a clock ahead within fifteen days of the clock's coming right. Each season
+// ends once, keeping the player's place for its reward, and begins anew.
+TEST_F(SaveTest, AClockSetWrongForAWhileCostsNothingOnceItIsRight) {
   struct Case {
     const char* name;
     const char* played;
-    const char* wrong;
+    /// The starts on the wrong clock, one after the other as the player comes back.
+    std::vector<const char*> wrong;
     const char* right;
-    bool isSameSeason;  // Whether the wrong start stays in the week that was played.
-    bool isSameDay;     // Whether the wrong start stays in the day that was played, as a clock behind it does.
+    bool isSameSeason;  // Whether the season played still runs at the start on the right clock.
+    bool isSameDay;     // Whether the start on the right clock is in the day that was played.
+    const char* seasonEnds;  // When the season that runs on the right clock ends.
+    /// How long the last start on the wrong clock stays open.
+    float openFor = 2;
   };
   const Case cases[] = {
-      {"back over a week's end", "2030-01-14T12:00:00+08:00", "2030-01-12T12:00:00+08:00", "2030-01-14T13:00:00+08:00",
-       true, true},
-      {"back over a day's end", "2030-01-15T12:00:00+08:00", "2030-01-14T23:00:00+08:00", "2030-01-15T13:00:00+08:00",
-       true, true},
-      {"back over a month's end", "2030-02-01T12:00:00+08:00", "2030-01-31T12:00:00+08:00", "2030-02-01T13:00:00+08:00",
-       true, true},
-      {"back by years, as after a reset", "2030-01-14T12:00:00+08:00", "2019-06-01T12:00:00+08:00",
-       "2030-01-14T13:00:00+08:00", true, true},
-      {"forward over a day's end", "2030-01-14T12:00:00+08:00", "2030-01-16T12:00:00+08:00",
-       "2030-01-14T13:00:00+08:00", true, false},
-      {"forward over a month's end", "2030-01-30T12:00:00+08:00", "2030-02-02T12:00:00+08:00",
-       "2030-01-30T13:00:00+08:00", true, false},
-      // The wrong start is in a later week, which begins a season; going back does not end it at once.
-      {"forward over a week's end", "2030-01-12T12:00:00+08:00", "2030-01-15T12:00:00+08:00",
-       "2030-01-12T13:00:00+08:00", false, false},
-      {"forward by years", "2030-01-14T12:00:00+08:00", "2035-06-01T12:00:00+08:00", "2030-01-14T13:00:00+08:00",
-       false, false},
-      {"forward by years, late in the week", "2030-01-19T12:00:00+08:00", "2036-03-04T12:00:00+08:00",
-       "2030-01-19T13:00:00+08:00", false, false},
+      {"back over a week's end", "2030-01-14T12:00:00+08:00", {"2030-01-12T12:00:00+08:00"},
+       "2030-01-14T13:00:00+08:00", true, true, "2030-01-20T23:59:59+08:00"},
+      {"back over a day's end", "2030-01-15T12:00:00+08:00", {"2030-01-14T23:00:00+08:00"},
+       "2030-01-15T13:00:00+08:00", true, true, "2030-01-20T23:59:59+08:00"},
+      {"back over a month's end", "2030-02-01T12:00:00+08:00", {"2030-01-31T12:00:00+08:00"},
+       "2030-02-01T13:00:00+08:00", true, true, "2030-02-03T23:59:59+08:00"},
+      {"back by years, as after a reset", "2030-01-14T12:00:00+08:00", {"2019-06-01T12:00:00+08:00"},
+       "2030-01-14T13:00:00+08:00", true, true, "2030-01-20T23:59:59+08:00"},
+      // The start runs on over the wrong clock's midnight, on a Monday, and its week's end.
+      {"back, open past its own week's end", "2030-01-14T12:00:00+08:00", {"2030-01-13T23:55:00+08:00"},
+       "2030-01-14T13:00:00+08:00", true, false, "2030-01-20T23:59:59+08:00", 7 * 60},
+      // Ten days behind, as a clock left wrong: it comes to a Monday of its own four days before the week played ends.
+      {"left ten days behind for six days",
+       "2030-01-14T12:00:00+08:00",
+       {"2030-01-04T18:00:00+08:00", "2030-01-05T18:00:00+08:00", "2030-01-06T18:00:00+08:00",
+        "2030-01-07T18:00:00+08:00", "2030-01-08T18:00:00+08:00", "2030-01-09T18:00:00+08:00"},
+       "2030-01-20T12:00:00+08:00", true, false, "2030-01-20T23:59:59+08:00"},
+      // Believed after a week, the clock ends the season played once the week played is over, on its own Sunday.
+      {"left ten days behind for nine days",
+       "2030-01-14T12:00:00+08:00",
+       {"2030-01-04T18:00:00+08:00", "2030-01-05T18:00:00+08:00", "2030-01-06T18:00:00+08:00",
+        "2030-01-07T18:00:00+08:00", "2030-01-08T18:00:00+08:00", "2030-01-09T18:00:00+08:00",
+        "2030-01-10T18:00:00+08:00", "2030-01-11T18:00:00+08:00", "2030-01-12T18:00:00+08:00"},
+       "2030-01-23T12:00:00+08:00", false, false, "2030-01-27T23:59:59+08:00"},
+      {"forward over a day's end", "2030-01-14T12:00:00+08:00", {"2030-01-16T12:00:00+08:00"},
+       "2030-01-14T13:00:00+08:00", true, false, "2030-01-20T23:59:59+08:00"},
+      {"forward over a month's end", "2030-01-30T12:00:00+08:00", {"2030-02-02T12:00:00+08:00"},
+       "2030-01-30T13:00:00+08:00", true, false, "2030-02-03T23:59:59+08:00"},
+      // The wrong start is in the next week, which begins a season; it is that week's once the clock is right.
+      {"forward over a week's end", "2030-01-12T12:00:00+08:00", {"2030-01-15T12:00:00+08:00"},
+       "2030-01-12T13:00:00+08:00", false, false, "2030-01-20T23:59:59+08:00"},
+      // The season begun years ahead ends with the week in which the clock behind it is believed.
+      {"forward by years", "2030-01-14T12:00:00+08:00", {"2035-06-01T12:00:00+08:00"}, "2030-01-14T13:00:00+08:00",
+       false, false, "2030-01-27T23:59:59+08:00"},
+      {"forward by years, late in the week", "2030-01-19T12:00:00+08:00", {"2036-03-04T12:00:00+08:00"},
+       "2030-01-19T13:00:00+08:00", false, false, "2030-01-27T23:59:59+08:00"},
   };
   const auto startAt = [this](const char* clock) {
     SetClock(clock);
@@ -471,36 +511,72 @@ TEST_F(SaveTest, AClockSetWrongForOneStartCostsNothingOnceItIsRight) {
     EXPECT_EQ(nlohmann::json::diff(before, nlohmann::json::parse(Printed(*stored))), nlohmann::json::array())
         << "at " << clock;
   };
-  const auto comeBackAt = [this](int64_t moment) {
-    ComeBackAfter(static_cast<double>(moment - WorldTimeManager::Instance->TimestampNow()) / 1000);
+  const auto now = [] { return WorldTimeManager::Instance->TimestampNow(); };
+  const auto comeBackAt = [&](int64_t moment) { ComeBackAfter(static_cast<double>(moment - now()) / 1000); };
+  // What the player earns in a season, and what shows which season runs.
+  struct Season {
+    int place = 0;
+    std::string rival;
   };
-  const auto earnThisWeek = [] {
+  const auto earnThisSeason = [this] {
+    Run("climb 150");
     User().mBattlePassSeasonLevel = 4;
     User().mBattlePassSeasonTasks[TaskType::KillMonsterOnce] = 30;
     User().mBattlePassSeasonRewardLevels = {1, 2};
     User().mDataIsChanged = true;
+    return Season{User().GetClimbTowerRankIndex(), User().mClimbTowerRankInfos.at(7)->nickName};
+  };
+  const auto expectSeason = [](const Season& season, bool isSame) {
+    EXPECT_EQ(User().mClimbTowerWaveIndex, isSame ? 150 : 0);
+    EXPECT_EQ(User().mBattlePassSeasonLevel, isSame ? 4 : 0);
+    EXPECT_EQ(User().mBattlePassSeasonTasks.Get(TaskType::KillMonsterOnce), isSame ? 30 : 0);
+    EXPECT_EQ(User().mBattlePassSeasonRewardLevels.size(), isSame ? 2u : 0u);
+    if (isSame) {
+      EXPECT_EQ(User().mClimbTowerRankInfos.at(7)->nickName, season.rival);
+    } else {
+      // The season ended once: a second end would keep the place on a board where the player had climbed nothing.
+      EXPECT_EQ(User().mClimbTowerRankIndex, season.place);
+    }
+  };
+  const auto spendTheDay = [] {
+    User().SignIn();
+    User().mProps[Constant::Physical_ID] = 0;
+    User().mOnHookCumulativeRewards.clear();
+    User().mOnHookCumulativeGoldTime = 0;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ForgetPlayer();
     SetClock(c.played);
     StartUp();
-    Run("reach 20\nclimb 150\npress enterGame\nuntil scene MainScene\nwait 2\ndeed KillMonsterOnce 320");
-    earnThisWeek();
-    User().SignIn();
-    User().mProps[Constant::Physical_ID] = 0;
-    User().mOnHookCumulativeRewards.clear();
-    User().mOnHookCumulativeGoldTime = 0;
-    const std::string rival = User().mClimbTowerRankInfos.at(7)->nickName;
-    Quit();
-    startAt(c.wrong);
+    Run("reach 20\npress enterGame\nuntil scene MainScene\nwait 2\ndeed KillMonsterOnce 320");
+    const Season played = earnThisSeason();
+    ASSERT_GT(played.place, 0);
+    spendTheDay();
+    // A clock ahead of the week played begins a season; any other keeps it.
+    const auto isAhead = [&](const char* clock) {
+      return GameFunction::GetEndOfWeek(MomentOf(clock)) > GameFunction::GetEndOfWeek(MomentOf(c.played));
+    };
+    for (size_t i = 0; i < c.wrong.size(); ++i) {
+      SCOPED_TRACE(c.wrong[i]);
+      Quit();
+      startAt(c.wrong[i]);
+      expectSeason(played, !isAhead(c.wrong[i]));
+      if (i > 0) {
+        // A day has run on the clock since the last start: it is a new day, with what the time brings.
+        EXPECT_FALSE(User().mIsSignIn);
+        EXPECT_GT(User().PropCount(Constant::Physical_ID), 0);
+        Wait(2);
+        EXPECT_GT(User().mOnHookCumulativeRewards.Get(Constant::Gold_ID), 0);
+        spendTheDay();
+      }
+    }
+    Run("press enterGame\nuntil scene MainScene");
+    Wait(c.openFor);
+    expectSeason(played, !isAhead(c.wrong.back()));
     Quit();
     startAt(c.right);
-    EXPECT_EQ(User().mClimbTowerWaveIndex, c.isSameSeason ? 150 : 0);
-    EXPECT_EQ(User().mClimbTowerRankInfos.at(7)->nickName == rival, c.isSameSeason);
-    EXPECT_EQ(User().mBattlePassSeasonLevel, c.isSameSeason ? 4 : 0);
-    EXPECT_EQ(User().mBattlePassSeasonTasks.Get(TaskType::KillMonsterOnce), c.isSameSeason ? 30 : 0);
-    EXPECT_EQ(User().mBattlePassSeasonRewardLevels.size(), c.isSameSeason ? 2u : 0u);
+    expectSeason(played, c.isSameSeason);
     if (c.isSameDay) {
       // An hour has passed since the day was played, and no more than that is paid.
       EXPECT_TRUE(User().mIsSignIn);
@@ -510,24 +586,35 @@ TEST_F(SaveTest, AClockSetWrongForOneStartCostsNothingOnceItIsRight) {
       EXPECT_LE(User().mOnHookCumulativeRewards.Get(Constant::Gold_ID), 2 * IdleGoldPerHour());
     }
 
-    // The season that runs now, whichever clock began it, lasts to the end of this week and no longer.
-    Run("climb 150");
-    earnThisWeek();
+    // Coming back each day and either side of each week's end: the season that runs ends when the row says
+    // and no sooner, and the one after it lasts its week.
+    const int64_t firstEnd = MomentOf(c.seasonEnds);
+    ASSERT_LE(firstEnd - MomentOf(c.right), 15 * kDay);
+    std::vector<int64_t> moments;
+    for (int64_t day = MomentOf(c.right) + kDay; day < firstEnd + 8 * kDay; day += kDay) moments.push_back(day);
+    for (const int64_t end : {firstEnd, firstEnd + 7 * kDay}) moments.insert(moments.end(), {end - kHour, end + kHour / 2});
+    std::ranges::sort(moments);
+    Season season = earnThisSeason();
     User().SignIn();
-    const int place = User().GetClimbTowerRankIndex();
-    ASSERT_GT(place, 0);
-    const int64_t sunday = GameFunction::GetEndOfWeek(WorldTimeManager::Instance->TimestampNow());
-    comeBackAt(sunday - 3'600'000);
-    EXPECT_EQ(User().mClimbTowerWaveIndex, 150);
-    EXPECT_EQ(User().mBattlePassSeasonLevel, 4);
-    // A later day is a new day, however far ahead the clock once was.
-    EXPECT_FALSE(User().mIsSignIn);
-    comeBackAt(sunday + 1'800'000);
-    EXPECT_EQ(User().mClimbTowerWaveIndex, 0);
-    EXPECT_EQ(User().mClimbTowerRankIndex, place);
-    EXPECT_EQ(User().mClimbTowerOverTimeSpan, sunday + 7 * 86'400'000LL);
-    EXPECT_EQ(User().mBattlePassSeasonLevel, 0);
-    EXPECT_EQ(User().mBattlePassOverTimeSpan, sunday + 7 * 86'400'000LL);
+    int64_t end = firstEnd;
+    for (const int64_t moment : moments) {
+      SCOPED_TRACE(Written(moment));
+      // The day that the clock ahead showed had its new day then.
+      const bool isLaterDay = Utils::GetLocalDaysInterval(moment, now()) >= 1 &&
+                              Utils::GetLocalDaysInterval(moment, MomentOf(c.wrong.back())) != 0;
+      comeBackAt(moment);
+      // A later day is a new day, however far ahead the clock once was.
+      if (isLaterDay) {
+        EXPECT_FALSE(User().mIsSignIn);
+      }
+      User().SignIn();
+      expectSeason(season, moment <= end);
+      if (moment <= end) continue;
+      EXPECT_EQ(User().mClimbTowerOverTimeSpan, end + 7 * kDay);
+      EXPECT_EQ(User().mBattlePassOverTimeSpan, end + 7 * kDay);
+      end += 7 * kDay;
+      season = earnThisSeason();
+    }
   }
 }
 
