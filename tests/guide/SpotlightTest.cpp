@@ -57,6 +57,15 @@ struct Speech {
   bool Overlaps(const Rect& rect) const {
     return std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(rect); });
   }
+  /// The area of the rectangle that it covers.
+  float Covered(const Rect& rect) const {
+    float area = 0;
+    for (const Rect& part : parts) {
+      const Vec2 size = glm::max(glm::min(part.max, rect.max) - glm::max(part.min, rect.min), Vec2(0));
+      area += size.x * size.y;
+    }
+    return area;
+  }
 };
 
 Speech SpeechBox() {
@@ -135,9 +144,12 @@ TEST_F(SpotlightTest, TheSpeechInABattleLessonLeavesTheHudTheHeroAndTheLessonsSu
           EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*node))) << widget;
         }
       }
-      // The ring that the paw goes round in the ace lesson, where there is room beside the hero and the HUD.
-      if (const Node* demo = Node::Find("AceDemo"); notch == 0 && demo && demo->IsActiveInHierarchy()) {
-        EXPECT_FALSE(speech.Overlaps(PointerEvents::ScreenRect(*demo->Children().front()))) << "the ring";
+      // The ring that the paw goes round in the ace lesson is clear of the speech where there is room for it above the
+      // hero. Under a notch there is none, and the speech goes below the hero, where it covers the foot of the ring but
+      // leaves most of it in view.
+      if (const Node* demo = Node::Find("AceDemo"); demo && demo->IsActiveInHierarchy()) {
+        const Rect ring = PointerEvents::ScreenRect(*demo->Children().front());
+        EXPECT_LE(speech.Covered(ring), notch == 0 ? 0 : ring.Width() * ring.Height() / 2) << "the ring";
       }
     }
   }
