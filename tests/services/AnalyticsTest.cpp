@@ -49,6 +49,12 @@ TEST_F(Analytics, AFileThatIsNoneOrIsTheGamesOwnIsRefusedAtTheStartAndNeverWritt
   for (const char* kept : {"settings.json", "store.db.damaged-1", "RecastingEquip/1equip.png"}) {
     std::ofstream(folder / kept) << "{}";
   }
+  // The same files under other names, in the data folder and out of it.
+  Start();
+  ASSERT_TRUE(std::filesystem::exists(folder / "store.db"));
+  std::filesystem::create_hard_link(folder / "settings.json", folder / "settings copy");
+  std::filesystem::create_hard_link(folder / "store.db", folder / "folder" / "store copy");
+  std::filesystem::create_hard_link(folder / "RecastingEquip/1equip.png", folder / "picture copy");
   const std::pair<std::string, const char*> refused[] = {
       {"pipe", "is a named pipe, not a file"},
       {"folder", "is a folder, not a file"},
@@ -59,6 +65,9 @@ TEST_F(Analytics, AFileThatIsNoneOrIsTheGamesOwnIsRefusedAtTheStartAndNeverWritt
       {"link", "is a file of the game's own"},
       {"../" + folder.filename().string() + "/store.db", "is a file of the game's own"},
       {"RecastingEquip/1equip.png", "is a file of the game's own"},
+      {"settings copy", "is a file of the game's own"},
+      {"folder/store copy", "is a file of the game's own"},
+      {"picture copy", "is a file of the game's own"},
   };
   for (const auto& [name, said] : refused) {
     SCOPED_TRACE(name);

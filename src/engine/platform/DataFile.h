@@ -21,11 +21,29 @@ inline bool LiesIn(const std::filesystem::path& folder, const std::filesystem::p
   return !fileError && !folderError && place.parent_path() == home;
 }
 
-/// Whether `file` is, after links, the settings, the store or one of the files named after the store in `folder`.
+/// Whether `file` is the very file, under whatever name, link or folder, of one of the entries of `folder` whose names
+/// `isOwn` takes. A file that is not there yet is none.
+template <class IsOwn>
+bool IsFileIn(const std::filesystem::path& folder, const std::filesystem::path& file, IsOwn isOwn) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::exists(file, error)) return false;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code unlike;
+    if (isOwn(entry->path().filename().string()) && fs::equivalent(entry->path(), file, unlike)) return true;
+  }
+  return false;
+}
+
+/// Whether `name` is that of the settings, the store or one of the files named after the store.
+inline bool IsEngineFileName(std::string_view name) { return name == kSettingsFile || name.starts_with(kStoreFile); }
+
+/// Whether `file` is, after links, the settings, the store or one of the files named after the store in `folder`: one
+/// of them under another name too, as a hard link is, and one that the engine has yet to make under its name.
 inline bool IsEngineFile(const std::filesystem::path& folder, const std::filesystem::path& file) {
   std::error_code error;
   const std::string name = std::filesystem::weakly_canonical(file, error).filename().string();
-  return LiesIn(folder, file) && (name == kSettingsFile || std::string_view(name).starts_with(kStoreFile));
+  return (LiesIn(folder, file) && IsEngineFileName(name)) || IsFileIn(folder, file, IsEngineFileName);
 }
 
 /// Throws std::runtime_error naming the path unless it is a regular file, after links, or nothing at all. Anything else
