@@ -567,7 +567,7 @@ TEST_F(SaveTest, AClockSetWrongForAWhileCostsNothingOnceItIsRight) {
         EXPECT_FALSE(User().mIsSignIn);
         EXPECT_GT(User().PropCount(Constant::Physical_ID), 0);
         Wait(2);
-        EXPECT_GT(User().mOnHookCumulativeRewards.Get(Constant::Gold_ID), 0);
+        EXPECT_GE(User().mOnHookCumulativeRewards.Get(Constant::Gold_ID), IdleGoldPerHour());
         spendTheDay();
       }
     }
