@@ -436,10 +436,11 @@ int64_t MomentOf(const char* clock) {
   return (timegm(&fields) - offset) * 1000;
 }
 
-/// A moment as the game's clock shows it.
-std::string Written(int64_t moment) {
+/// A moment written as in `Driver::kDefaultClock`, in the game's zone.
+std::string ClockText(int64_t moment) {
   const DateTime time = Utils::TimestampToDateTime(moment, Utils::kGameZoneHours);
-  return fmt::format("{}-{:02}-{:02} {:02}:{:02}", time.year, time.month, time.day, time.hour, time.minute);
+  return fmt::format("{}-{:02}-{:02}T{:02}:{:02}:{:02}+08:00", time.year, time.month, time.day, time.hour, time.minute,
+                     time.second);
 }
 
 // A device clock set wrong for one start or for days, over the end of a day, a week or a month or by years, leaves
@@ -452,54 +453,47 @@ TEST_F(SaveTest, AClockSetWrongForAWhileCostsNothingOnceItIsRight) {
   struct Case {
     const char* name;
     const char* played;
-    /// The starts on the wrong clock, one after the other as the player comes back.
-    std::vector<const char*> wrong;
+    const char* wrong;
     const char* right;
-    bool isSameSeason;  // Whether the season played still runs at the start on the right clock.
-    bool isSameDay;     // Whether the start on the right clock is in the day that was played.
+    bool isSameSeason;       // Whether the season played still runs at the start on the right clock.
+    bool isSameDay;          // Whether the start on the right clock is in the day that was played.
     const char* seasonEnds;  // When the season that runs on the right clock ends.
-    /// How long the last start on the wrong clock stays open.
+    /// How many starts on the wrong clock, one a day as the player comes back, and how long the last stays open.
+    int wrongDays = 1;
     float openFor = 2;
   };
   const Case cases[] = {
-      {"back over a week's end", "2030-01-14T12:00:00+08:00", {"2030-01-12T12:00:00+08:00"},
-       "2030-01-14T13:00:00+08:00", true, true, "2030-01-20T23:59:59+08:00"},
-      {"back over a day's end", "2030-01-15T12:00:00+08:00", {"2030-01-14T23:00:00+08:00"},
-       "2030-01-15T13:00:00+08:00", true, true, "2030-01-20T23:59:59+08:00"},
-      {"back over a month's end", "2030-02-01T12:00:00+08:00", {"2030-01-31T12:00:00+08:00"},
-       "2030-02-01T13:00:00+08:00", true, true, "2030-02-03T23:59:59+08:00"},
-      {"back by years, as after a reset", "2030-01-14T12:00:00+08:00", {"2019-06-01T12:00:00+08:00"},
+      {"back over a week's end", "2030-01-14T12:00:00+08:00", "2030-01-12T12:00:00+08:00", "2030-01-14T13:00:00+08:00",
+       true, true, "2030-01-20T23:59:59+08:00"},
+      {"back over a day's end", "2030-01-15T12:00:00+08:00", "2030-01-14T23:00:00+08:00", "2030-01-15T13:00:00+08:00",
+       true, true, "2030-01-20T23:59:59+08:00"},
+      {"back over a month's end", "2030-02-01T12:00:00+08:00", "2030-01-31T12:00:00+08:00", "2030-02-01T13:00:00+08:00",
+       true, true, "2030-02-03T23:59:59+08:00"},
+      {"back by years, as after a reset", "2030-01-14T12:00:00+08:00", "2019-06-01T12:00:00+08:00",
        "2030-01-14T13:00:00+08:00", true, true, "2030-01-20T23:59:59+08:00"},
       // The start runs on over the wrong clock's midnight, on a Monday, and its week's end.
-      {"back, open past its own week's end", "2030-01-14T12:00:00+08:00", {"2030-01-13T23:55:00+08:00"},
-       "2030-01-14T13:00:00+08:00", true, false, "2030-01-20T23:59:59+08:00", 7 * 60},
+      {"back, open past its own week's end", "2030-01-14T12:00:00+08:00", "2030-01-13T23:55:00+08:00",
+       "2030-01-14T13:00:00+08:00", true, false, "2030-01-20T23:59:59+08:00", 1, 7 * 60},
       // Ten days behind, as a clock left wrong: it comes to a Monday of its own four days before the week played ends.
-      {"left ten days behind for six days",
-       "2030-01-14T12:00:00+08:00",
-       {"2030-01-04T18:00:00+08:00", "2030-01-05T18:00:00+08:00", "2030-01-06T18:00:00+08:00",
-        "2030-01-07T18:00:00+08:00", "2030-01-08T18:00:00+08:00", "2030-01-09T18:00:00+08:00"},
-       "2030-01-20T12:00:00+08:00", true, false, "2030-01-20T23:59:59+08:00"},
+      {"left ten days behind for six days", "2030-01-14T12:00:00+08:00", "2030-01-04T18:00:00+08:00",
+       "2030-01-20T12:00:00+08:00", true, false, "2030-01-20T23:59:59+08:00", 6},
       // Believed after a week, the clock ends the season played once the week played is over, on its own Sunday.
-      {"left ten days behind for nine days",
-       "2030-01-14T12:00:00+08:00",
-       {"2030-01-04T18:00:00+08:00", "2030-01-05T18:00:00+08:00", "2030-01-06T18:00:00+08:00",
-        "2030-01-07T18:00:00+08:00", "2030-01-08T18:00:00+08:00", "2030-01-09T18:00:00+08:00",
-        "2030-01-10T18:00:00+08:00", "2030-01-11T18:00:00+08:00", "2030-01-12T18:00:00+08:00"},
-       "2030-01-23T12:00:00+08:00", false, false, "2030-01-27T23:59:59+08:00"},
-      {"forward over a day's end", "2030-01-14T12:00:00+08:00", {"2030-01-16T12:00:00+08:00"},
+      {"left ten days behind for nine days", "2030-01-14T12:00:00+08:00", "2030-01-04T18:00:00+08:00",
+       "2030-01-23T12:00:00+08:00", false, false, "2030-01-27T23:59:59+08:00", 9},
+      {"forward over a day's end", "2030-01-14T12:00:00+08:00", "2030-01-16T12:00:00+08:00",
        "2030-01-14T13:00:00+08:00", true, false, "2030-01-20T23:59:59+08:00"},
-      {"forward over a month's end", "2030-01-30T12:00:00+08:00", {"2030-02-02T12:00:00+08:00"},
+      {"forward over a month's end", "2030-01-30T12:00:00+08:00", "2030-02-02T12:00:00+08:00",
        "2030-01-30T13:00:00+08:00", true, false, "2030-02-03T23:59:59+08:00"},
       // The wrong start is in the next week, which begins a season; it is that week's once the clock is right.
-      {"forward over a week's end", "2030-01-12T12:00:00+08:00", {"2030-01-15T12:00:00+08:00"},
+      {"forward over a week's end", "2030-01-12T12:00:00+08:00", "2030-01-15T12:00:00+08:00",
        "2030-01-12T13:00:00+08:00", false, false, "2030-01-20T23:59:59+08:00"},
       // The season begun years ahead ends with the week in which the clock behind it is believed.
-      {"forward by years", "2030-01-14T12:00:00+08:00", {"2035-06-01T12:00:00+08:00"}, "2030-01-14T13:00:00+08:00",
-       false, false, "2030-01-27T23:59:59+08:00"},
-      {"forward by years, late in the week", "2030-01-19T12:00:00+08:00", {"2036-03-04T12:00:00+08:00"},
+      {"forward by years", "2030-01-14T12:00:00+08:00", "2035-06-01T12:00:00+08:00", "2030-01-14T13:00:00+08:00", false,
+       false, "2030-01-27T23:59:59+08:00"},
+      {"forward by years, late in the week", "2030-01-19T12:00:00+08:00", "2036-03-04T12:00:00+08:00",
        "2030-01-19T13:00:00+08:00", false, false, "2030-01-27T23:59:59+08:00"},
   };
-  const auto startAt = [this](const char* clock) {
+  const auto startAt = [this](const std::string& clock) {
     SetClock(clock);
     StartUp();
     // What the repair makes of the stored state, with this start's clock.
@@ -554,15 +548,14 @@ TEST_F(SaveTest, AClockSetWrongForAWhileCostsNothingOnceItIsRight) {
     ASSERT_GT(played.place, 0);
     spendTheDay();
     // A clock ahead of the week played begins a season; any other keeps it.
-    const auto isAhead = [&](const char* clock) {
-      return GameFunction::GetEndOfWeek(MomentOf(clock)) > GameFunction::GetEndOfWeek(MomentOf(c.played));
-    };
-    for (size_t i = 0; i < c.wrong.size(); ++i) {
-      SCOPED_TRACE(c.wrong[i]);
+    const bool isAhead = GameFunction::GetEndOfWeek(MomentOf(c.wrong)) > GameFunction::GetEndOfWeek(MomentOf(c.played));
+    for (int day = 0; day < c.wrongDays; ++day) {
+      const std::string wrong = ClockText(MomentOf(c.wrong) + day * kDay);
+      SCOPED_TRACE(wrong);
       Quit();
-      startAt(c.wrong[i]);
-      expectSeason(played, !isAhead(c.wrong[i]));
-      if (i > 0) {
+      startAt(wrong);
+      expectSeason(played, !isAhead);
+      if (day > 0) {
         // A day has run on the clock since the last start: it is a new day, with what the time brings.
         EXPECT_FALSE(User().mIsSignIn);
         EXPECT_GT(User().PropCount(Constant::Physical_ID), 0);
@@ -573,7 +566,7 @@ TEST_F(SaveTest, AClockSetWrongForAWhileCostsNothingOnceItIsRight) {
     }
     Run("press enterGame\nuntil scene MainScene");
     Wait(c.openFor);
-    expectSeason(played, !isAhead(c.wrong.back()));
+    expectSeason(played, !isAhead);
     Quit();
     startAt(c.right);
     expectSeason(played, c.isSameSeason);
@@ -592,16 +585,17 @@ TEST_F(SaveTest, AClockSetWrongForAWhileCostsNothingOnceItIsRight) {
     ASSERT_LE(firstEnd - MomentOf(c.right), 15 * kDay);
     std::vector<int64_t> moments;
     for (int64_t day = MomentOf(c.right) + kDay; day < firstEnd + 8 * kDay; day += kDay) moments.push_back(day);
-    for (const int64_t end : {firstEnd, firstEnd + 7 * kDay}) moments.insert(moments.end(), {end - kHour, end + kHour / 2});
+    for (const int64_t end : {firstEnd, firstEnd + 7 * kDay})
+      moments.insert(moments.end(), {end - kHour, end + kHour / 2});
     std::ranges::sort(moments);
     Season season = earnThisSeason();
     User().SignIn();
     int64_t end = firstEnd;
     for (const int64_t moment : moments) {
-      SCOPED_TRACE(Written(moment));
+      SCOPED_TRACE(ClockText(moment));
       // The day that the clock ahead showed had its new day then.
       const bool isLaterDay = Utils::GetLocalDaysInterval(moment, now()) >= 1 &&
-                              Utils::GetLocalDaysInterval(moment, MomentOf(c.wrong.back())) != 0;
+                              Utils::GetLocalDaysInterval(moment, MomentOf(c.wrong)) != 0;
       comeBackAt(moment);
       // A later day is a new day, however far ahead the clock once was.
       if (isLaterDay) {
