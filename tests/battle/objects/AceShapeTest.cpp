@@ -590,3 +590,24 @@ TEST_F(AceShapeTest, AThinLoopIsNoShapeWhileA3To1OneIs) {
   };
   for (const auto& test : cases) EXPECT_EQ(Releases(test.drawn), test.releases) << test.line;
 }
+
+TEST_F(AceShapeTest, ALoopClosedAtTheFeetTakesTheLeadForItsLastSide) {
+  // The feet at the origin, the finger coming down above them.
+  const Line three = [] {
+    Line line{{0, 0}};
+    for (int i = 0; i <= 54; ++i) line.push_back(UnitVector(45 + i * 5.f) + Vec2(-0.7071f, 0.7071f));
+    return line;
+  }();
+  const struct {
+    const char* line;
+    Line drawn;
+    bool releases;
+  } cases[] = {
+      {"square of side 1.6, the lead most of its left side",
+       {{0, 0}, {0, 1.1f}, {0, 1.6f}, {1.6f, 1.6f}, {1.6f, 0}, {0.05f, 0}},
+       true},
+      {"three quarters of a round from the finger to the feet", three, false},
+      {"out to 4 and back to the feet", {{0, 0}, {0, 1}, {4, 0.5f}, {0.05f, 0}}, false},
+  };
+  for (const auto& test : cases) EXPECT_EQ(Releases(test.drawn), test.releases) << test.line;
+}
