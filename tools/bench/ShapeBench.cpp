@@ -27,21 +27,25 @@ void ClassifyShape(benchmark::State& state) {
     if (auto gesture = Gesture::FromXml(Resources::ReadFile(file).value_or(""))) templates.push_back(*gesture);
   }
   const std::vector<Vec2> stroke = ShakyLoop(state.range(0), state.range(1));
+  // Led from where it ends, as a loop that the player closed at the hero's feet.
+  const std::optional<Vec2> feet = state.range(2) ? std::optional(stroke.back()) : std::nullopt;
   for (auto _ : state) {
-    const std::optional<Gesture> candidate = Gesture::FromStroke("", stroke);
+    const std::optional<Gesture> candidate = Gesture::FromStroke("", stroke, feet);
     benchmark::DoNotOptimize(ClassifyGesture(*candidate, templates));
   }
 }
 
 // Once round, short of the start, and twice round: as a quick hand draws a small loop, as a slow one draws the longest
-// line in play, and the most points that a line can hold.
+// line in play, and the most points that a line can hold; and closed at the feet, too far short of its start to be
+// closed there.
 BENCHMARK(ClassifyShape)
     ->Name("shape")
-    ->Args({100, 340})
-    ->Args({480, 340})
-    ->Args({600, 720})
-    ->Args({5000, 340})
-    ->Args({5000, 720})
+    ->Args({100, 340, 0})
+    ->Args({480, 340, 0})
+    ->Args({600, 720, 0})
+    ->Args({5000, 340, 0})
+    ->Args({5000, 720, 0})
+    ->Args({5000, 285, 1})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

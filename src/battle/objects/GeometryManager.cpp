@@ -24,9 +24,10 @@ void GeometryManager::OnCreate() {
 
 GestureMatch GeometryManager::GetClassifyResult(const std::vector<Vec3>& line) {
   points.clear();
+  if (line.size() <= kLeadPoints) return {};
   // A line begins at the hero's feet and leads from there to where the finger came down: the shape is what the finger
-  // drew from there on.
+  // drew from there on, unless the player closed it back at the feet.
   for (const Vec3& point : line | std::views::drop(kLeadPoints)) points.emplace_back(point.x, -point.y);
-  const std::optional<Gesture> candidate = Gesture::FromStroke("", points);
+  const std::optional<Gesture> candidate = Gesture::FromStroke("", points, Vec2(line.front().x, -line.front().y));
   return candidate ? ClassifyGesture(*candidate, trainingSet) : GestureMatch{};
 }

@@ -50,6 +50,14 @@ constexpr float kGapWithWayShare = 0.08f;
 /// A gap of more than this share of the stroke's length leaves the shape open, as an arc is: a shape closed short
 /// misses a stretch of its outline, not a fifth of it.
 constexpr float kMostGapShare = 0.2f;
+/// A loop closed at the feet misses the lead and what is left between its end and the feet. Together they may be up to
+/// this share of what the finger drew: more than a gap, as the lead is straight and the player took it for a side, and
+/// less than an arc misses, whose chord is more than a quarter of its length up to three quarters of a round.
+constexpr float kMostLedGapShare = 0.25f;
+/// How far a loop closed at the feet may turn between the way that it arrives there and the way that it left where the
+/// finger came down: a loop goes on round, while a line that went out and came back to the feet arrives going back the
+/// way that it left.
+constexpr float kMostLedTurn = 0.75f * kPi;
 /// The way the stroke leaves its start, and comes to its end, is taken over this share of its length.
 constexpr float kHeadingShare = 0.1f;
 /// A stroke is judged as so many points evenly spaced along it, however many the hand gave, so that judging it takes
@@ -196,6 +204,25 @@ bool ClosingTurnsBack(std::span<const Vec2> stroke) {
   return Turn(arriving, gap) + Turn(gap, leaving) > kPi;
 }
 
+/// The loop that the player closed at the feet, where the line began, when the finger went on to them rather than
+/// back to where it came down: the lead from the feet to that point is then the loop's last side, and `led` holds
+/// `lap` led by it. Empty when the end does not come back to the feet themselves, or when the loop so closed would be
+/// open, as an arc that ends at the feet is, or a line out and back to them.
+std::span<const Vec2> ClosedAtTheFeet(std::span<const Vec2> lap, Vec2 feet, std::vector<Vec2>& led) {
+  const float length = LengthOf(lap);
+  const float toFeet = glm::distance(lap.back(), feet);
+  if (toFeet > length * kGapWithWayShare || toFeet >= glm::distance(lap.back(), lap.front())) return {};
+  const float reach = length * kHeadingShare;
+  const Vec2 leaving = WayFrom(lap, reach);
+  const Vec2 arriving = -WayFrom(std::views::reverse(lap), reach);
+  if (Turn(arriving, leaving) > kMostLedTurn) return {};
+  led.assign(1, feet);
+  led.insert(led.end(), lap.begin(), lap.end());
+  const std::span<const Vec2> loop = ClosedLoop(led);
+  const float missed = glm::distance(loop.front(), loop.back()) + glm::distance(feet, lap.front());
+  return missed > length * kMostLedGapShare ? std::span<const Vec2>() : loop;
+}
+
 /// Evenly spaced points round the stroke, its last point joined to its first. False for a stroke without length.
 bool ResampleClosed(std::span<const Vec2> stroke, Cloud& cloud) {
   const auto corner = [&](size_t i) { return stroke[i % stroke.size()]; };
@@ -303,14 +330,24 @@ float Likeness(const Gesture& candidate, const Cloud& b) {
 
 }  // namespace
 
-std::optional<Gesture> Gesture::FromStroke(std::string name, std::span<const Vec2> stroke) {
+std::optional<Gesture> Gesture::FromStroke(std::string name, std::span<const Vec2> stroke, std::optional<Vec2> feet) {
   if (stroke.size() < 2) return std::nullopt;
   Gesture gesture{std::move(name), {}};
   Cloud outline;
   if (!std::isnormal(LengthOf(stroke))) return std::nullopt;
   const std::vector<Vec2> evened = Evened(stroke, kStrokePoints);
-  const std::span<const Vec2> closed = ClosedLoop(FirstLap(evened));
-  if (ClosingTurnsBack(closed) || !ResampleClosed(closed, outline) ||
+  const std::span<const Vec2> lap = FirstLap(evened);
+  std::span<const Vec2> closed = ClosedLoop(lap);
+  bool open = ClosingTurnsBack(closed);
+  // A line that does not close where the finger came down may have been closed at the feet.
+  std::vector<Vec2> led;
+  if (open && feet) {
+    if (const std::span<const Vec2> atTheFeet = ClosedAtTheFeet(lap, *feet, led); !atTheFeet.empty()) {
+      closed = atTheFeet;
+      open = ClosingTurnsBack(closed);
+    }
+  }
+  if (open || !ResampleClosed(closed, outline) ||
       !Stretch(outline, gesture.longWay, gesture.acrossWeight, gesture.elongation))
     return std::nullopt;
   // Stretching spaces the points unevenly; they are spaced again along the stretched outline.

@@ -19,8 +19,10 @@ struct Gesture {
   /// Of the loop that the stroke closes: a hook, an overshoot or a way back at its ends is cut off, and of a stroke
   /// gone round more than once the first time round is taken. Empty for a stroke that encloses no area, one so long
   /// and thin that it is more a line than a shape, one whose ends lie so far apart that it is open, or one that went
-  /// out and came back beside its start, so that the gap between its ends would be a side of its own.
-  static std::optional<Gesture> FromStroke(std::string name, std::span<const Vec2> stroke);
+  /// out and came back beside its start, so that the gap between its ends would be a side of its own. `feet`, where a
+  /// straight lead to the stroke's first point began, is where the loop may have been closed instead.
+  static std::optional<Gesture> FromStroke(std::string name, std::span<const Vec2> stroke,
+                                           std::optional<Vec2> feet = {});
   /// From <Gesture Name=""><Stroke><Point X="" Y=""/>...; y points down. Empty for a text that holds no shape.
   static std::optional<Gesture> FromXml(const std::string& text);
 

@@ -57,13 +57,15 @@ class Walk {
   std::vector<float> mWalked;
 };
 
-/// Where the finger comes down, from the hero's feet, where every line begins.
-enum class Finger { OnTheFeet, OnTheLowerBody, OnTheMiddle };
+/// Where the finger comes down, from the hero's feet, where every line begins. Loosely on the middle is 0.95 above the
+/// feet give or take 0.3 either way; that hand draws shapes from 2.2 to 10.5 across, and steers the end of one back to
+/// the feet about half the time rather than to where it began.
+enum class Finger { OnTheFeet, OnTheLowerBody, OnTheMiddle, LooselyOnTheMiddle };
 
-/// Draws with a seeded hand: any size from 2 to 10 across, turned any way, begun anywhere and gone round either way,
-/// at a hand's changing speed, with a finger's tremor and a slow drift. The line leads from the feet to where the
-/// finger came down, and the finger lifts short of that point or past it, inside the shape or outside, or back at the
-/// feet, as long as the ends are close enough for the ace.
+/// Draws with a seeded hand: any size from 2 to 10 across (or as `Finger` says), turned any way, begun anywhere and
+/// gone round either way, at a hand's changing speed, with a finger's tremor and a slow drift. The line leads from the
+/// feet to where the finger came down, and the finger lifts short of that point or past it, inside the shape or
+/// outside, or back at the feet, as long as the ends are close enough for the ace.
 class Hand {
  public:
   Hand(unsigned seed, Finger finger) : mRandom(seed), mFinger(finger) {}
@@ -90,8 +92,10 @@ class Hand {
     return Polygon(corners);
   }
 
-  /// A line that wanders, bending one way and then the other.
-  Line Scribble() {
+  /// A line that wanders, bending one way and then the other, and with `beside` ends beside the hero, close enough to
+  /// the feet for the ace.
+  Line Scribble(bool beside = false) {
+    if (beside) return WithinTheRule([&] { return Scribble(); });
     Line path{{0, 0}};
     float heading = Uniform(0, 360);
     float bend = 0;
@@ -240,15 +244,19 @@ class Hand {
       case Finger::OnTheFeet: return {};
       case Finger::OnTheLowerBody: return {Uniform(-0.3f, 0.3f), Uniform(0, 1.4f)};
       case Finger::OnTheMiddle: return {Uniform(-0.15f, 0.15f), 0.95f};
+      case Finger::LooselyOnTheMiddle: return Vec2(0, 0.95f) + Vec2(Uniform(-0.3f, 0.3f), Uniform(-0.3f, 0.3f));
     }
     return {};
   }
 
   /// `laps` times round the outline from a random point, `rounding` of its length smoothing each corner, the end
-  /// landing near the start when `ends` says so.
+  /// landing near the start, or steered to the feet, when `ends` says so.
   Line DrawClosed(const Walk& shape, float rounding, float laps, bool ends = true) {
     for (;;) {
-      const float scale = Uniform(2, 10) / shape.Across();
+      const bool loosely = mFinger == Finger::LooselyOnTheMiddle;
+      // Loosely on the middle, the hand steers the end to the feet about half the time, rather than to the start.
+      const bool steered = ends && loosely && mRandom() % 2 == 0;
+      const float scale = (loosely ? Uniform(2.2f, 10.5f) : Uniform(2, 10)) / shape.Across();
       const float angle = Uniform(0, 360) * kDegToRad;
       const float c = std::cos(angle) * scale;
       const float s = std::sin(angle) * scale;
@@ -266,7 +274,7 @@ class Hand {
       };
       // Short of the start or past it, and drawn in or out towards the end.
       const float beyond = length * (laps - 1) + (ends ? Uniform(-1.5f, 0.8f) : 0);
-      const float aside = ends ? std::clamp(Uniform(-0.2f, 0.2f) * scale * shape.Across(), -0.6f, 0.6f) : 0;
+      const float aside = ends && !steered ? std::clamp(Uniform(-0.2f, 0.2f) * scale * shape.Across(), -0.6f, 0.6f) : 0;
       const float drawn = length + beyond;
       // The finger strays over the last stretch, as it aims for the start.
       const float bend = std::min(length * 0.15f, Uniform(0.5f, 1.5f));
@@ -278,7 +286,13 @@ class Hand {
       }
       const Vec2 lead = Lead();
       const Vec2 feet = path.front() - lead;
-      if (ends && mRandom() % 4 == 0) path.push_back(feet + Vec2(Uniform(-0.3f, 0.3f), Uniform(-0.3f, 0.3f)));
+      if (steered) {
+        // Only from near enough the feet: a hand that ends a lap far from them does not cut across to them.
+        if (glm::distance(feet, path.back()) > 2.3f) continue;
+        SteerTo(path, feet + Vec2(Uniform(-0.2f, 0.2f), Uniform(-0.2f, 0.2f)), length);
+      } else if (ends && !loosely && mRandom() % 4 == 0) {
+        path.push_back(feet + Vec2(Uniform(-0.3f, 0.3f), Uniform(-0.3f, 0.3f)));
+      }
       if (ends && glm::distance(feet, path.back()) > 2.3f) continue;
       // Well inside the ace's length window, the lead included.
       const float total = glm::length(lead) + Walk(path, false).Length();
@@ -286,6 +300,17 @@ class Hand {
       Line line = Trace(Walk(path, false));
       line.insert(line.begin(), feet);
       return line;
+    }
+  }
+
+  /// Bends the last stretch of a path of points 0.02 apart, round an outline `length` long, smoothly away from it so
+  /// that it ends at `end`, as a hand that aims for the feet rather than for where it began.
+  void SteerTo(Line& path, Vec2 end, float length) {
+    const size_t stretch = std::min(path.size() - 1, size_t(std::min(length / 4, Uniform(1, 2.5f)) / 0.02f));
+    const Vec2 off = end - path.back();
+    for (size_t i = 0; i < stretch; ++i) {
+      const float t = float(i + 1) / float(stretch);
+      path[path.size() - stretch + i] += off * (t * t * (3 - 2 * t));
     }
   }
 
@@ -397,12 +422,15 @@ TEST_F(AceShapeTest, HandDrawnShapesReleaseTheAceAndScribblesDoNot) {
   // expects of a shape that closes. Lines that are no shapes: the share of all of them, from every place of the
   // finger, that may release it; where the player's bound (under 1% of scribbles, 5% of lines out and back and of
   // arcs, 10% of narrow V's) lies far above what the recogniser does, the limit is about three times what it does, so
-  // that a rise of false aces shows long before the player meets it.
+  // that a rise of false aces shows long before the player meets it. Scribbles that end beside the hero are drawn by
+  // the loose hand alone, which is where the goal for them was set: no more aces than the recogniser gave before it
+  // judged arcs and thin loops, 13 of 600, about half of them loops that a player may mean; the limit stays below.
   constexpr float kShape = 0.97f;
   const struct {
     const char* kind;
     std::function<Line(Hand&)> draw;
     float least, most;
+    std::optional<Finger> only;
   } kinds[] = {
       {"circle", [](Hand& hand) { return hand.Ellipse(1); }, kShape, 1},
       {"ellipse", [](Hand& hand) { return hand.Ellipse(hand.Uniform(1.2f, 3)); }, kShape, 1},
@@ -427,6 +455,8 @@ TEST_F(AceShapeTest, HandDrawnShapesReleaseTheAceAndScribblesDoNot) {
       {"out and back, legs apart", [](Hand& hand) { return hand.OutAndBackApart(false); }, 0, 0.01f},
       {"out and back round a small loop", [](Hand& hand) { return hand.OutAndBackApart(true); }, 0, 0.005f},
       {"arc of 150 to 275 degrees", [](Hand& hand) { return hand.Arc(); }, 0, 0.005f},
+      {"scribble ending beside the hero", [](Hand& hand) { return hand.Scribble(true); }, 0, 0.02f,
+       Finger::LooselyOnTheMiddle},
   };
   const struct {
     const char* name;
@@ -435,19 +465,21 @@ TEST_F(AceShapeTest, HandDrawnShapesReleaseTheAceAndScribblesDoNot) {
       {"on the feet", Finger::OnTheFeet},
       {"on the lower body", Finger::OnTheLowerBody},
       {"on the middle of the body", Finger::OnTheMiddle},
+      {"loosely on the middle, steering to the feet", Finger::LooselyOnTheMiddle},
   };
   for (const auto& kind : kinds) {
     std::string table = fmt::format("{}:", kind.kind);
-    int all = 0;
+    int all = 0, lines = 0;
     for (const auto& finger : fingers) {
+      if (kind.only && *kind.only != finger.finger) continue;
       Hand hand(&kind - kinds + 1, finger.finger);
       int released = 0;
       for (int i = 0; i < kLinesPerKind; ++i) released += Releases(kind.draw(hand));
       table += fmt::format(" {} {}/{},", finger.name, released, kLinesPerKind);
       EXPECT_GE(released, std::ceil(kind.least * kLinesPerKind)) << kind.kind << ", finger " << finger.name;
       all += released;
+      lines += kLinesPerKind;
     }
-    const int lines = kLinesPerKind * int(std::size(fingers));
     EXPECT_LE(all, std::floor(kind.most * lines)) << kind.kind << ", from every place of the finger";
     std::printf("%s\n", table.c_str());
   }
@@ -555,6 +587,27 @@ TEST_F(AceShapeTest, AThinLoopIsNoShapeWhileA3To1OneIs) {
       {"9 by 3, 4 waves of 0.1", loop(9, 3, 4, 0.1f), true},
       {"rectangle 6 by 2", Drawn({{0, 0}, {6, 0}, {6, 2}, {0, 2}}, {0, -0.95f}, {0, 0}), true},
       {"triangle of 15, 30 and 135 degrees", Drawn(flat, {0, -0.95f}, {0, 0}), true},
+  };
+  for (const auto& test : cases) EXPECT_EQ(Releases(test.drawn), test.releases) << test.line;
+}
+
+TEST_F(AceShapeTest, ALoopClosedAtTheFeetTakesTheLeadForItsLastSide) {
+  // The feet at the origin, the finger coming down above them.
+  const Line three = [] {
+    Line line{{0, 0}};
+    for (int i = 0; i <= 54; ++i) line.push_back(UnitVector(45 + i * 5.f) + Vec2(-0.7071f, 0.7071f));
+    return line;
+  }();
+  const struct {
+    const char* line;
+    Line drawn;
+    bool releases;
+  } cases[] = {
+      {"square of side 1.6, the lead most of its left side",
+       {{0, 0}, {0, 1.1f}, {0, 1.6f}, {1.6f, 1.6f}, {1.6f, 0}, {0.05f, 0}},
+       true},
+      {"three quarters of a round from the finger to the feet", three, false},
+      {"out to 4 and back to the feet", {{0, 0}, {0, 1}, {4, 0.5f}, {0.05f, 0}}, false},
   };
   for (const auto& test : cases) EXPECT_EQ(Releases(test.drawn), test.releases) << test.line;
 }
