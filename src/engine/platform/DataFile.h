@@ -21,13 +21,13 @@ inline bool LiesIn(const std::filesystem::path& folder, const std::filesystem::p
   return !fileError && !folderError && place.parent_path() == home;
 }
 
-/// Whether `file` is the very file, under whatever name, link or folder, of one of the entries of `folder` whose names
-/// `isOwn` takes. A file that is not there yet is none.
+/// Whether `file` is a hard link, under another name or in another folder, of one of the entries of `folder` whose
+/// names `isOwn` takes. A file with a single name is none, so the folder is read only for a file that has more.
 template <class IsOwn>
-bool IsFileIn(const std::filesystem::path& folder, const std::filesystem::path& file, IsOwn isOwn) {
+bool IsHardLinkIn(const std::filesystem::path& folder, const std::filesystem::path& file, IsOwn isOwn) {
   namespace fs = std::filesystem;
   std::error_code error;
-  if (!fs::exists(file, error)) return false;
+  if (const uintmax_t names = fs::hard_link_count(file, error); error || names < 2) return false;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     std::error_code unlike;
     if (isOwn(entry->path().filename().string()) && fs::equivalent(entry->path(), file, unlike)) return true;
@@ -43,7 +43,7 @@ inline bool IsEngineFileName(std::string_view name) { return name == kSettingsFi
 inline bool IsEngineFile(const std::filesystem::path& folder, const std::filesystem::path& file) {
   std::error_code error;
   const std::string name = std::filesystem::weakly_canonical(file, error).filename().string();
-  return (LiesIn(folder, file) && IsEngineFileName(name)) || IsFileIn(folder, file, IsEngineFileName);
+  return (LiesIn(folder, file) && IsEngineFileName(name)) || IsHardLinkIn(folder, file, IsEngineFileName);
 }
 
 /// Throws std::runtime_error naming the path unless it is a regular file, after links, or nothing at all. Anything else

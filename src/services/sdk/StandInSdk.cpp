@@ -21,7 +21,7 @@ bool IsGameFile(const std::filesystem::path& file) {
   const std::filesystem::path& folder = Application::DataFolder();
   const auto pictures = std::filesystem::path(Constant::RecastingEquip2PngPath).relative_path().parent_path();
   return IsEngineFile(folder, file) || LiesIn(folder / pictures, file) ||
-         IsFileIn(folder / pictures, file, [](std::string_view) { return true; });
+         IsHardLinkIn(folder / pictures, file, [](std::string_view) { return true; });
 }
 
 }  // namespace
